@@ -1,0 +1,245 @@
+#include "engine/content/TemplateLibrary.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <fstream>
+#include <map>
+
+#include "engine/content/Binder.h"
+#include "engine/core/Log.h"
+
+namespace Vorlund::Engine {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+fs::path& RootFolder() {
+    static fs::path root = fs::path(TOLLYBROOK_RESOURCE_DIR) / "templates";
+    return root;
+}
+
+std::map<std::string, std::unique_ptr<Template>, std::less<>>& Cache() {
+    static std::map<std::string, std::unique_ptr<Template>, std::less<>> cache;
+    return cache;
+}
+
+// Names come from content and signals; keep them inside the templates folder.
+bool IsSafeName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t slash = name.find('/', start);
+        std::string_view part = name.substr(start, slash == std::string_view::npos ? name.size() - start : slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        for (char c : part)
+            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == ' ')) return false;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+fs::path FileOf(std::string_view name) { return RootFolder() / (std::string(name) + ".json"); }
+
+class Parser {
+public:
+    explicit Parser(std::vector<std::string>& chain) : chain_(chain) {}
+
+    std::unique_ptr<Template> ParseFile(std::string_view name) {
+        std::string file = FileOf(name).string();
+        if (std::find(chain_.begin(), chain_.end(), name) != chain_.end())
+            throw TemplateError(file, "", fmt::format("includes itself (through {})", fmt::join(chain_, " -> ")));
+        std::ifstream in(file);
+        if (!in) throw TemplateError(file, "", "no such template");
+        json doc;
+        try {
+            doc = json::parse(in);
+        } catch (const json::parse_error& e) {
+            throw TemplateError(file, "", fmt::format("not valid JSON: {}", e.what()));
+        }
+        if (!doc.is_object()) throw TemplateError(file, "", "the template must be a JSON object");
+        chain_.emplace_back(name);
+        file_ = file;
+        scopes_ = 1;
+        TemplateNode root = ParseNode(doc, "", 0);
+        root.scope = 0;
+        chain_.pop_back();
+        auto t = std::make_unique<Template>(std::string(name), file, std::move(root), scopes_);
+        t->Build();  // checks every field and reference; the copy is dropped
+        return t;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& path, const std::string& reason) { throw TemplateError(file_, path, reason); }
+
+    Vector3 ReadVector(const json& v, const std::string& path, const char* key) {
+        if (!v.is_array() || v.size() < 2 || v.size() > 3 || !std::all_of(v.begin(), v.end(), [](auto& e) { return e.is_number(); }))
+            Fail(path, fmt::format("'{}': expected [x, y] or [x, y, z], got {}", key, v.dump()));
+        return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+    }
+
+    // Object keys shared by plain objects and includes.
+    bool ReadObjectKey(TemplateNode& node, const std::string& key, const json& v, const std::string& path) {
+        if (key == "name") {
+            if (!v.is_string()) Fail(path, "'name': expected a text");
+            node.name = v.get<std::string>();
+        } else if (key == "tag") {
+            if (!v.is_string()) Fail(path, "'tag': expected a text");
+            node.tag = v.get<std::string>();
+        } else if (key == "active") {
+            if (!v.is_boolean()) Fail(path, "'active': expected true or false");
+            node.active = v.get<bool>();
+        } else if (key == "position") {
+            node.position = ReadVector(v, path, "position");
+        } else if (key == "rotation") {
+            node.rotation = v.is_number() ? Vector3{0, 0, v.get<float>()} : ReadVector(v, path, "rotation");
+        } else if (key == "scale") {
+            node.scale = v.is_number() ? Vector3{v.get<float>(), v.get<float>(), 1} : ReadVector(v, path, "scale");
+            if (v.is_array() && v.size() == 2) node.scale.z = 1;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    TemplateNode::ComponentEntry ReadComponent(const json& c, const std::string& path, int scope) {
+        if (!c.is_object()) Fail(path, "a component must be an object with a \"type\"");
+        auto type = c.find("type");
+        if (type == c.end() || !type->is_string()) Fail(path, "a component needs a \"type\" text");
+        const ComponentType* kind = ComponentRegistry::Find(type->get<std::string>());
+        if (!kind) Fail(path, fmt::format("unknown component type '{}'", type->get<std::string>()));
+        TemplateNode::ComponentEntry entry;
+        entry.type = kind;
+        entry.layers.push_back({c, scope, file_});
+        return entry;
+    }
+
+    void ReadChildren(TemplateNode& node, const json& v, const std::string& path, int scope) {
+        if (!v.is_array()) Fail(path, "'children': expected a list");
+        for (const auto& child : v) node.children.push_back(ParseNode(child, path, scope));
+    }
+
+    TemplateNode ParseNode(const json& obj, const std::string& parentPath, int scope) {
+        if (!obj.is_object()) Fail(parentPath, "an object must be a JSON object");
+        std::string name = obj.contains("name") && obj["name"].is_string() ? obj["name"].get<std::string>() : "Object";
+        std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        if (auto inc = obj.find("include"); inc != obj.end()) return ParseInclude(obj, *inc, path, scope);
+
+        TemplateNode node;
+        node.file = file_;
+        for (const auto& [key, v] : obj.items()) {
+            if (ReadObjectKey(node, key, v, path)) continue;
+            if (key == "components") {
+                if (!v.is_array()) Fail(path, "'components': expected a list");
+                for (const auto& c : v) node.components.push_back(ReadComponent(c, path, scope));
+            } else if (key == "children") {
+                ReadChildren(node, v, path, scope);
+            } else {
+                Fail(path, fmt::format("unknown key '{}'", key));
+            }
+        }
+        return node;
+    }
+
+    // A copy of another template; keys beside "include" rename, move or extend it.
+    TemplateNode ParseInclude(const json& obj, const json& inc, const std::string& path, int scope) {
+        if (!inc.is_string()) Fail(path, "'include': expected a template name");
+        std::string partName = inc.get<std::string>();
+        if (!IsSafeName(partName)) Fail(path, fmt::format("'include': '{}' is not a template name", partName));
+        if (!fs::exists(FileOf(partName))) Fail(path, fmt::format("missing include '{}'", partName));
+        std::unique_ptr<Template> part;
+        {
+            Parser inner(chain_);
+            part = inner.ParseFile(partName);
+        }
+        TemplateNode node = part->Root();
+        int offset = scopes_;
+        Renumber(node, offset);
+        scopes_ += part->ScopeCount();
+        for (const auto& [key, v] : obj.items()) {
+            if (key == "include" || ReadObjectKey(node, key, v, path)) continue;
+            if (key == "components") {
+                if (!v.is_array()) Fail(path, "'components': expected a list");
+                for (const auto& c : v) {
+                    TemplateNode::ComponentEntry extra = ReadComponent(c, path, scope);
+                    auto same = std::find_if(node.components.begin(), node.components.end(),
+                                             [&](auto& e) { return e.type == extra.type; });
+                    if (same != node.components.end()) same->layers.push_back(extra.layers.front());
+                    else node.components.push_back(std::move(extra));
+                }
+            } else if (key == "children") {
+                ReadChildren(node, v, path, scope);
+            } else {
+                Fail(path, fmt::format("unknown key '{}' beside an include", key));
+            }
+        }
+        return node;
+    }
+
+    static void Renumber(TemplateNode& node, int offset) {
+        if (node.scope >= 0) node.scope += offset;
+        for (auto& c : node.components)
+            for (auto& layer : c.layers) layer.scope += offset;
+        for (auto& child : node.children) Renumber(child, offset);
+    }
+
+    std::vector<std::string>& chain_;
+    std::string file_;
+    int scopes_ = 1;
+};
+
+}  // namespace
+
+void TemplateLibrary::SetRoot(fs::path folder) {
+    RootFolder() = std::move(folder);
+    ClearCache();
+}
+
+const fs::path& TemplateLibrary::Root() { return RootFolder(); }
+
+bool TemplateLibrary::Exists(std::string_view name) { return IsSafeName(name) && fs::exists(FileOf(name)); }
+
+std::unique_ptr<Template> TemplateLibrary::Parse(std::string_view name) {
+    if (!IsSafeName(name)) throw TemplateError(std::string(name), "", "not a template name");
+    std::vector<std::string> chain;
+    Parser parser(chain);
+    return parser.ParseFile(name);
+}
+
+Template* TemplateLibrary::Load(std::string_view name) {
+    auto& cache = Cache();
+    if (auto it = cache.find(name); it != cache.end()) return it->second.get();
+    std::unique_ptr<Template> loaded;
+    if (!Exists(name)) {
+        Log::Warning("no template named '{}' in {}", name, RootFolder().string());
+    } else {
+        try {
+            loaded = Parse(name);
+        } catch (const TemplateError& e) {
+            Log::Error("{}", e.what());
+        }
+    }
+    Template* raw = loaded.get();
+    cache.emplace(std::string(name), std::move(loaded));  // failures too: reported once
+    return raw;
+}
+
+std::vector<std::string> TemplateLibrary::AllNames() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(RootFolder(), ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        fs::path rel = fs::relative(it->path(), RootFolder());
+        rel.replace_extension();
+        names.push_back(rel.generic_string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void TemplateLibrary::ClearCache() { Cache().clear(); }
+
+}  // namespace Vorlund::Engine
