@@ -1,0 +1,194 @@
+#include "engine/store/KeyValueStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/store/StoreOpener.h"
+#include "engine/store/WalCheckpointer.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace Vorlund::Engine {
+
+namespace {
+
+// A prepared statement in use: it is reset and its bindings cleared on leaving the scope, so texts
+// can be bound without a copy and the statement is ready for the next call.
+class BoundStatement {
+public:
+    explicit BoundStatement(sqlite3_stmt* statement) : statement(statement) {}
+    ~BoundStatement() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    BoundStatement(const BoundStatement&) = delete;
+    BoundStatement& operator=(const BoundStatement&) = delete;
+
+    void Bind(int index, std::string_view text) {
+        // An empty view may carry no pointer, which SQLite would take for NULL.
+        sqlite3_bind_text(statement, index, text.data() ? text.data() : "", static_cast<int>(text.size()),
+                          SQLITE_STATIC);
+    }
+    void Bind(int index, std::int32_t value) { sqlite3_bind_int(statement, index, value); }
+    // SQLite keeps a NaN as NULL; reading a float gives NaN back for it.
+    void Bind(int index, float value) { sqlite3_bind_double(statement, index, value); }
+
+    int Step() { return sqlite3_step(statement); }
+    sqlite3_stmt* Get() const { return statement; }
+
+private:
+    sqlite3_stmt* statement;
+};
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+}
+
+float ColumnFloat(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(sqlite3_column_double(statement, column));
+}
+
+int TypeCode(KeyValueStore::VALUE_TYPE type) { return static_cast<int>(type); }
+
+void LogFailure(const std::filesystem::path& path, const BoundStatement& statement, const char* action,
+                std::string_view key) {
+    Log::Error("Key-value store \"{}\": cannot {} \"{}\": {}", path.string(), action, key,
+               sqlite3_errmsg(sqlite3_db_handle(statement.Get())));
+}
+
+// Looks `key` up; answers whether it holds a value of `type` (of any type when none is given),
+// leaving the row for the caller to read.
+bool Find(const std::filesystem::path& path, BoundStatement& statement, std::string_view key,
+          std::optional<KeyValueStore::VALUE_TYPE> type) {
+    statement.Bind(1, key);
+    const int code = statement.Step();
+    if (code == SQLITE_ROW) return !type || sqlite3_column_int(statement.Get(), 0) == TypeCode(*type);
+    if (code != SQLITE_DONE) LogFailure(path, statement, "read", key);
+    return false;
+}
+
+void Execute(const std::filesystem::path& path, BoundStatement& statement, const char* action, std::string_view key) {
+    if (statement.Step() != SQLITE_DONE) LogFailure(path, statement, action, key);
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore() : KeyValueStore(std::filesystem::path(), false) {}
+
+KeyValueStore::KeyValueStore(const std::filesystem::path& path) : KeyValueStore(path, true) {}
+
+KeyValueStore::KeyValueStore(std::filesystem::path filePath, bool openFile) : path(std::move(filePath)) {
+    StoreOpener::Result opened = openFile ? StoreOpener::Open(path) : StoreOpener::OpenInMemory();
+    db = std::move(opened.db);
+    inMemory = opened.inMemory;
+
+    const auto prepare = [this](const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+            // A null statement makes each call that uses it fail with a logged error.
+            Log::Error("Key-value store \"{}\": cannot prepare \"{}\": {}", path.string(), sql, sqlite3_errmsg(db.get()));
+        }
+        return SqliteStatement(statement);
+    };
+    selectValue = prepare("SELECT type, value FROM entries WHERE key = ?1");
+    upsertValue = prepare(
+        "INSERT INTO entries (key, type, value) VALUES (?1, ?2, ?3)"
+        " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    deleteValue = prepare("DELETE FROM entries WHERE key = ?1");
+    deleteAll = prepare("DELETE FROM entries");
+    selectAll = prepare("SELECT key, type, value FROM entries ORDER BY key");
+
+    if (opened.wal) {
+        checkpointer = WalCheckpointer::Start(db.get(), path);
+        if (!checkpointer) sqlite3_wal_autocheckpoint(db.get(), WalCheckpointer::CHECKPOINT_FRAMES);
+    }
+}
+
+KeyValueStore::~KeyValueStore() = default;
+
+void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
+    BoundStatement statement(upsertValue.get());
+    statement.Bind(1, key);
+    statement.Bind(2, TypeCode(VALUE_TYPE::INT));
+    statement.Bind(3, value);
+    Execute(path, statement, "write", key);
+}
+
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    BoundStatement statement(upsertValue.get());
+    statement.Bind(1, key);
+    statement.Bind(2, TypeCode(VALUE_TYPE::FLOAT));
+    statement.Bind(3, value);
+    Execute(path, statement, "write", key);
+}
+
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    BoundStatement statement(upsertValue.get());
+    statement.Bind(1, key);
+    statement.Bind(2, TypeCode(VALUE_TYPE::STRING));
+    statement.Bind(3, value);
+    Execute(path, statement, "write", key);
+}
+
+std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    BoundStatement statement(selectValue.get());
+    if (!Find(path, statement, key, VALUE_TYPE::INT)) return defaultValue;
+    return sqlite3_column_int(statement.Get(), 1);
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
+    BoundStatement statement(selectValue.get());
+    if (!Find(path, statement, key, VALUE_TYPE::FLOAT)) return defaultValue;
+    return ColumnFloat(statement.Get(), 1);
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    BoundStatement statement(selectValue.get());
+    if (!Find(path, statement, key, VALUE_TYPE::STRING)) return std::string(defaultValue);
+    return ColumnText(statement.Get(), 1);
+}
+
+bool KeyValueStore::HasKey(std::string_view key) const {
+    BoundStatement statement(selectValue.get());
+    return Find(path, statement, key, std::nullopt);
+}
+
+void KeyValueStore::DeleteKey(std::string_view key) {
+    BoundStatement statement(deleteValue.get());
+    statement.Bind(1, key);
+    Execute(path, statement, "delete", key);
+}
+
+void KeyValueStore::DeleteAll() {
+    BoundStatement statement(deleteAll.get());
+    Execute(path, statement, "delete", "every key");
+}
+
+std::vector<KeyValueStore::Entry> KeyValueStore::Entries() const {
+    std::vector<Entry> entries;
+    BoundStatement statement(selectAll.get());
+    int code;
+    while ((code = statement.Step()) == SQLITE_ROW) {
+        sqlite3_stmt* row = statement.Get();
+        Entry entry{ColumnText(row, 0), {}};
+        switch (static_cast<VALUE_TYPE>(sqlite3_column_int(row, 1))) {
+            case VALUE_TYPE::INT: entry.value = static_cast<std::int32_t>(sqlite3_column_int(row, 2)); break;
+            case VALUE_TYPE::FLOAT: entry.value = ColumnFloat(row, 2); break;
+            case VALUE_TYPE::STRING: entry.value = ColumnText(row, 2); break;
+            default: continue;  // not a row this store wrote
+        }
+        entries.push_back(std::move(entry));
+    }
+    if (code != SQLITE_DONE) {
+        Log::Error("Key-value store \"{}\": cannot list the keys: {}", path.string(), sqlite3_errmsg(db.get()));
+    }
+    return entries;
+}
+
+void KeyValueStore::Checkpoint() {
+    if (checkpointer) checkpointer->Checkpoint();
+}
+
+}  // namespace Vorlund::Engine

@@ -1,0 +1,81 @@
+#pragma once
+#include "engine/store/SqliteHandle.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Vorlund::Engine {
+
+class WalCheckpointer;
+
+// Persistent 32-bit integers, 32-bit floats and texts by key, in a SQLite file.
+//
+// Every write is committed when the call returns: in the WAL file, which survives the process
+// being killed (synchronous NORMAL: a power cut may lose the last writes, never corrupt the file).
+// Checkpoints are kept off the frame (see WalCheckpointer); call Checkpoint() when the game is
+// paused or quits. A corrupt file is moved aside for a fresh store, and a file that cannot be used
+// gives way to a store in memory, each with a logged error, so opening always gives a usable store.
+//
+// Main-thread API: one thread makes every call. The background checkpoint worker shares nothing
+// with it but an atomic flag.
+class KeyValueStore {
+public:
+    // The order matches the alternatives of Value.
+    enum class VALUE_TYPE : int { INT = 0, FLOAT = 1, STRING = 2 };
+    using Value = std::variant<std::int32_t, float, std::string>;
+
+    struct Entry {
+        std::string key;
+        Value value;
+        VALUE_TYPE Type() const { return static_cast<VALUE_TYPE>(value.index()); }
+        bool operator==(const Entry&) const = default;
+    };
+
+    // A store in memory only, for tests and tools.
+    KeyValueStore();
+    // Opens or creates the file, and its folders.
+    explicit KeyValueStore(const std::filesystem::path& path);
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // A key holds one value of one type; setting it again replaces both. Reading a key that is
+    // absent, or holds another type, answers the default.
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Every key with its value, ordered by key.
+    std::vector<Entry> Entries() const;
+
+    // Moves the WAL into the database file and empties it. Takes milliseconds: call it when the
+    // game is paused or quits (closing the store does it too).
+    void Checkpoint();
+
+    bool IsInMemory() const { return inMemory; }
+    // The file asked for, also when the store fell back to memory; empty for a store in memory.
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    KeyValueStore(std::filesystem::path path, bool openFile);
+
+    std::filesystem::path path;
+    bool inMemory = true;
+    SqliteDatabase db;
+    SqliteStatement selectValue, upsertValue, deleteValue, deleteAll, selectAll;
+    std::unique_ptr<WalCheckpointer> checkpointer;  // declared last: stops before the statements close
+};
+
+}  // namespace Vorlund::Engine

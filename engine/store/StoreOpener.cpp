@@ -1,0 +1,178 @@
+#include "engine/store/StoreOpener.h"
+
+#include "engine/core/Log.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace Vorlund::Engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Long enough to ride out another process (a profile listing) reading the file; it never applies
+// while the game is the only user.
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+constexpr const char* SCHEMA =
+    "CREATE TABLE IF NOT EXISTS entries ("
+    " key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+
+// Files SQLite keeps beside a database; left behind next to a fresh file they would be replayed into it.
+constexpr const char* SIDE_FILES[] = {"-wal", "-shm", "-journal"};
+
+enum class OUTCOME { OPENED, CORRUPT, FAILED };
+
+struct Attempt {
+    OUTCOME outcome = OUTCOME::FAILED;
+    SqliteDatabase db;
+    std::string reason;
+    bool wal = false;
+};
+
+struct Status {
+    int code = SQLITE_OK;
+    std::string message;
+    explicit operator bool() const { return code == SQLITE_OK; }
+};
+
+bool IsCorruption(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+Status Exec(sqlite3* db, const char* sql) {
+    char* error = nullptr;
+    const int code = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    Status status{code, error ? error : (code == SQLITE_OK ? "" : sqlite3_errstr(code))};
+    sqlite3_free(error);
+    return status;
+}
+
+// Runs a statement and hands back the first column of its first row.
+Status QueryText(sqlite3* db, const char* sql, std::string& text) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    SqliteStatement statement(raw);
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(raw);
+        if (code == SQLITE_ROW) {
+            const auto* column = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+            text = column ? column : "";
+            code = SQLITE_OK;
+        } else if (code == SQLITE_DONE) {
+            code = SQLITE_OK;
+        }
+    }
+    return {code, code == SQLITE_OK ? "" : sqlite3_errmsg(db)};
+}
+
+Attempt Fail(const Status& status) {
+    return {IsCorruption(status.code) ? OUTCOME::CORRUPT : OUTCOME::FAILED, nullptr, status.message};
+}
+
+Attempt TryOpen(const fs::path& path) {
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    SqliteDatabase db(raw);
+    if (code != SQLITE_OK) return Fail({code, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)});
+    if (sqlite3_db_readonly(db.get(), "main") == 1) return {OUTCOME::FAILED, nullptr, "the file is read-only"};
+    // Until the file has passed its checks, closing must leave it and its WAL as they are: SQLite
+    // would otherwise copy the WAL into a damaged file and delete it.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(db.get(), BUSY_TIMEOUT_MS);
+
+    // Checked before anything is written, so that a file that will not be used stays untouched.
+    std::string check;
+    if (Status s = QueryText(db.get(), "PRAGMA quick_check", check); !s) return Fail(s);
+    if (check != "ok") return {OUTCOME::CORRUPT, nullptr, check};
+    if (Status s = Exec(db.get(), SCHEMA); !s) return Fail(s);
+    // A table of the same name from some other program would make every later statement fail.
+    if (Status s = Exec(db.get(), "SELECT key, type, value FROM entries LIMIT 0"); !s) {
+        return {OUTCOME::FAILED, nullptr, "not a key-value store: " + s.message};
+    }
+
+    std::string journalMode;
+    if (Status s = QueryText(db.get(), "PRAGMA journal_mode=WAL", journalMode); !s) return Fail(s);
+    if (Status s = Exec(db.get(), "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0"); !s) return Fail(s);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return {OUTCOME::OPENED, std::move(db), "", journalMode == "wal"};
+}
+
+std::string TimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Renames the database and its side files to "<name>.corrupt-<time>"; answers the new name.
+std::optional<fs::path> MoveAside(const fs::path& path, std::error_code& error) {
+    const std::string base = path.string() + ".corrupt-" + TimeStamp();
+    fs::path target = base;
+    for (int n = 2; fs::exists(target); ++n) target = base + "-" + std::to_string(n);
+
+    fs::rename(path, target, error);
+    if (error) return std::nullopt;
+    for (const char* suffix : SIDE_FILES) {
+        const fs::path side = path.string() + suffix;
+        if (fs::exists(side)) fs::rename(side, target.string() + suffix, error);
+        if (error) return std::nullopt;
+    }
+    return target;
+}
+
+}  // namespace
+
+StoreOpener::Result StoreOpener::Open(const fs::path& path) {
+    std::error_code error;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+    if (error) {
+        Log::Error("Key-value store \"{}\" cannot be opened (cannot create its folder: {}); keeping values in "
+                   "memory for this run", path.string(), error.message());
+        return OpenInMemory();
+    }
+
+    Attempt attempt = TryOpen(path);
+    if (attempt.outcome == OUTCOME::CORRUPT) {
+        const std::optional<fs::path> moved = MoveAside(path, error);
+        if (!moved) {
+            Log::Error("Key-value store \"{}\" is corrupt ({}) and cannot be moved aside ({}); keeping values in "
+                       "memory for this run", path.string(), attempt.reason, error.message());
+            return OpenInMemory();
+        }
+        Log::Error("Key-value store \"{}\" is corrupt ({}); moved it to \"{}\" and started an empty store",
+                   path.string(), attempt.reason, moved->string());
+        attempt = TryOpen(path);
+    }
+    if (attempt.outcome != OUTCOME::OPENED) {
+        Log::Error("Key-value store \"{}\" cannot be opened ({}); keeping values in memory for this run",
+                   path.string(), attempt.reason);
+        return OpenInMemory();
+    }
+    if (!attempt.wal) {
+        Log::Warning("Key-value store \"{}\" cannot use a write-ahead log; writes go straight to the file",
+                     path.string());
+    }
+    return {std::move(attempt.db), false, attempt.wal};
+}
+
+StoreOpener::Result StoreOpener::OpenInMemory() {
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    SqliteDatabase db(raw);
+    if (code != SQLITE_OK || !Exec(db.get(), SCHEMA)) {
+        // Only an exhausted memory gets here; there is nothing left to run the game on.
+        Log::Error("Key-value store cannot be created in memory: {}", sqlite3_errstr(code));
+        std::abort();
+    }
+    return {std::move(db), true, false};
+}
+
+}  // namespace Vorlund::Engine
