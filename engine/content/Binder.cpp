@@ -24,7 +24,9 @@ std::function<void()> Binder::FindMethod(std::string_view name) {
 }
 
 void Binder::Fail(const std::string& reason) {
-    source_->Fail(currentField_.empty() ? reason : fmt::format("field '{}': {}", currentField_, reason));
+    std::string full = currentField_.empty() ? reason : fmt::format("field '{}': {}", currentField_, reason);
+    if (source_) source_->Fail(full);
+    throw TemplateError("", "", full);  // no template behind this binder
 }
 
 std::function<void()> FindMethod(Component& component, std::string_view name) {

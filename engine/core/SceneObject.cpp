@@ -15,6 +15,8 @@ SceneObject::~SceneObject() {
     components_.clear();
 }
 
+bool SceneObject::ComponentAlive(const Component* c) { return c->IsAlive(); }
+
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

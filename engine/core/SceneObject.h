@@ -51,14 +51,14 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && ComponentAlive(c.get())) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) found.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && ComponentAlive(c.get())) found.push_back(t);
         return found;
     }
     // Depth first, this object included; inactive objects only when asked.
@@ -80,6 +80,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
 private:
+    static bool ComponentAlive(const Component* c);
     friend class World;
     friend class Component;
 
@@ -87,7 +88,7 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (IsDestroyed() || (!includeInactive && !activeSelf_)) return;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) found.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && ComponentAlive(c.get())) found.push_back(t);
         for (const auto& child : children_) child->CollectInChildren<T>(found, includeInactive);
     }
 
