@@ -2,7 +2,7 @@
 
 #include <cxxabi.h>
 #include <fmt/format.h>
-#include <set>
+#include <algorithm>
 
 #include "engine/content/Binder.h"
 #include "engine/core/Log.h"
@@ -98,23 +98,26 @@ private:
         const nlohmann::json* fields;
         int scope;
         std::string file;
-        std::set<std::string, std::less<>> used;
+        std::vector<const std::string*> used;  // keys taken, pointing into the template's JSON
         std::string name;
     };
 
     const nlohmann::json* TakeFrom(Frame& f, std::string_view name) {
         auto it = f.fields->find(name);
         if (it == f.fields->end()) return nullptr;
-        f.used.emplace(name);
+        if (std::find(f.used.begin(), f.used.end(), &it.key()) == f.used.end()) f.used.push_back(&it.key());
         scope_ = f.scope;
         lastFrame_ = static_cast<std::size_t>(&f - frames_.data());
         return &*it;
     }
 
     void CheckUsed(Frame& f) {
-        for (const auto& [key, value] : f.fields->items()) {
+        std::size_t expected = f.fields->size() - (f.name.empty() && f.fields->contains("type") ? 1 : 0);
+        if (f.used.size() == expected) return;
+        for (auto it = f.fields->begin(); it != f.fields->end(); ++it) {
+            const std::string& key = it.key();
             if (f.name.empty() && key == "type") continue;
-            if (!f.used.count(key)) {
+            if (std::find(f.used.begin(), f.used.end(), &key) == f.used.end()) {
                 lastFrame_ = static_cast<std::size_t>(&f - frames_.data());
                 Fail(f.name.empty() ? fmt::format("unknown field '{}'", key)
                                     : fmt::format("field '{}': unknown field '{}'", f.name, key));
