@@ -7,6 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Settings.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
 #include "framework/navigation/Navigator.h"
 
 namespace Vorlund::App {
@@ -29,6 +33,11 @@ int GameRunner::Run() {
     }
     if (options_.seed) Engine::Random::InitState(*options_.seed);
 
+    Engine::DataFolder::Use(Engine::DataFolder::Resolve(options_.dataDir));
+    Engine::Settings::Load(Engine::Settings::ShippedFile(), Engine::DataFolder::File("settings.json"));
+    Engine::KeyValueStore store(Engine::DataFolder::File("profile.db"));
+    Engine::Prefs::Install(&store);
+
     Engine::World world;
     // Headless time is game time: the wall clock moves with the fixed steps.
     Engine::ManualClock clock(Engine::SystemClock().LocalNow());
@@ -48,6 +57,8 @@ int GameRunner::Run() {
                 static_cast<unsigned long long>(frames), world.Time(), alive);
     Stick::Navigator::Reset();
     Engine::Clock::Install(nullptr);
+    store.Checkpoint();
+    Engine::Prefs::Install(nullptr);
     return 0;
 }
 

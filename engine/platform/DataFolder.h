@@ -1,0 +1,17 @@
+#pragma once
+#include <filesystem>
+
+namespace Vorlund::Engine {
+
+// The one folder a run keeps everything in: the profile store, analytics, notifications,
+// the device id, local settings.
+class DataFolder {
+public:
+    // --data-dir when given, else $XDG_DATA_HOME/tollybrook, else ~/.local/share/tollybrook.
+    static std::filesystem::path Resolve(const std::filesystem::path& chosen = {});
+    static void Use(const std::filesystem::path& folder);  // creates it
+    static const std::filesystem::path& Path();
+    static std::filesystem::path File(const std::string& name) { return Path() / name; }
+};
+
+}  // namespace Vorlund::Engine
