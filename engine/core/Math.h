@@ -31,6 +31,14 @@ struct Vector3 {
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
 };
 
+// An axis-aligned box in world units, as the extent of a collider or a sprite.
+struct Bounds2D {
+    Vector2 min{}, max{};
+    constexpr Vector2 Center() const { return {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f}; }
+    constexpr Vector2 Size() const { return {max.x - min.x, max.y - min.y}; }
+    constexpr bool Contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr bool operator==(const Color&) const = default;
