@@ -4,7 +4,6 @@
 #include "engine/store/StoreOpener.h"
 #include "engine/store/WalCheckpointer.h"
 
-#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -73,6 +72,16 @@ void Execute(const std::filesystem::path& path, BoundStatement& statement, const
     if (statement.Step() != SQLITE_DONE) LogFailure(path, statement, action, key);
 }
 
+template <typename T>
+void Upsert(const std::filesystem::path& path, sqlite3_stmt* upsert, std::string_view key,
+            KeyValueStore::VALUE_TYPE type, T value) {
+    BoundStatement statement(upsert);
+    statement.Bind(1, key);
+    statement.Bind(2, TypeCode(type));
+    statement.Bind(3, value);
+    Execute(path, statement, "write", key);
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore() : KeyValueStore(std::filesystem::path(), false) {}
@@ -109,27 +118,15 @@ KeyValueStore::KeyValueStore(std::filesystem::path filePath, bool openFile) : pa
 KeyValueStore::~KeyValueStore() = default;
 
 void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
-    BoundStatement statement(upsertValue.get());
-    statement.Bind(1, key);
-    statement.Bind(2, TypeCode(VALUE_TYPE::INT));
-    statement.Bind(3, value);
-    Execute(path, statement, "write", key);
+    Upsert(path, upsertValue.get(), key, VALUE_TYPE::INT, value);
 }
 
 void KeyValueStore::SetFloat(std::string_view key, float value) {
-    BoundStatement statement(upsertValue.get());
-    statement.Bind(1, key);
-    statement.Bind(2, TypeCode(VALUE_TYPE::FLOAT));
-    statement.Bind(3, value);
-    Execute(path, statement, "write", key);
+    Upsert(path, upsertValue.get(), key, VALUE_TYPE::FLOAT, value);
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    BoundStatement statement(upsertValue.get());
-    statement.Bind(1, key);
-    statement.Bind(2, TypeCode(VALUE_TYPE::STRING));
-    statement.Bind(3, value);
-    Execute(path, statement, "write", key);
+    Upsert(path, upsertValue.get(), key, VALUE_TYPE::STRING, value);
 }
 
 std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {

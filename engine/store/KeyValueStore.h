@@ -25,7 +25,7 @@ class WalCheckpointer;
 // with it but an atomic flag.
 class KeyValueStore {
 public:
-    // The order matches the alternatives of Value.
+    // Numbers kept in the file, in the order of the alternatives of Value.
     enum class VALUE_TYPE : int { INT = 0, FLOAT = 1, STRING = 2 };
     using Value = std::variant<std::int32_t, float, std::string>;
 
@@ -65,7 +65,7 @@ public:
     void Checkpoint();
 
     bool IsInMemory() const { return inMemory; }
-    // The file asked for, also when the store fell back to memory; empty for a store in memory.
+    // The file asked for, also when the store fell back to memory; empty for a store made without one.
     const std::filesystem::path& Path() const { return path; }
 
 private:

@@ -116,13 +116,13 @@ std::string TimeStamp() {
 std::optional<fs::path> MoveAside(const fs::path& path, std::error_code& error) {
     const std::string base = path.string() + ".corrupt-" + TimeStamp();
     fs::path target = base;
-    for (int n = 2; fs::exists(target); ++n) target = base + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(target, error); ++n) target = base + "-" + std::to_string(n);
 
     fs::rename(path, target, error);
     if (error) return std::nullopt;
     for (const char* suffix : SIDE_FILES) {
         const fs::path side = path.string() + suffix;
-        if (fs::exists(side)) fs::rename(side, target.string() + suffix, error);
+        if (fs::exists(side, error)) fs::rename(side, target.string() + suffix, error);
         if (error) return std::nullopt;
     }
     return target;
@@ -167,9 +167,10 @@ StoreOpener::Result StoreOpener::OpenInMemory() {
     sqlite3* raw = nullptr;
     const int code = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     SqliteDatabase db(raw);
-    if (code != SQLITE_OK || !Exec(db.get(), SCHEMA)) {
+    const Status status = code == SQLITE_OK ? Exec(db.get(), SCHEMA) : Status{code, sqlite3_errstr(code)};
+    if (!status) {
         // Only an exhausted memory gets here; there is nothing left to run the game on.
-        Log::Error("Key-value store cannot be created in memory: {}", sqlite3_errstr(code));
+        Log::Error("Key-value store cannot be created in memory: {}", status.message);
         std::abort();
     }
     return {std::move(db), true, false};

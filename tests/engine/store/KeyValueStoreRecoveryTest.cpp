@@ -44,6 +44,7 @@ struct CorruptionCase {
     const char* name;
     void (*damage)(const fs::path& file);
 };
+void PrintTo(const CorruptionCase& c, std::ostream* out) { *out << c.name; }
 
 const CorruptionCase CORRUPTION_CASES[] = {
     {"Garbage",
@@ -117,6 +118,7 @@ struct UnusableCase {
     // Prepares the folder; answers the store's path and a file that must stay as it is.
     std::pair<fs::path, fs::path> (*prepare)(const fs::path& folder);
 };
+void PrintTo(const UnusableCase& c, std::ostream* out) { *out << c.name; }
 
 const UnusableCase UNUSABLE_CASES[] = {
     {"FolderIsAFile",

@@ -44,6 +44,7 @@ struct ValueCase {
     std::string key;
     std::optional<Value> stored;
 };
+void PrintTo(const ValueCase& c, std::ostream* out) { *out << c.name; }
 
 const ValueCase VALUE_CASES[] = {
     {"Absent", "money", std::nullopt},
