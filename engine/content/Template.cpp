@@ -81,11 +81,12 @@ public:
 
     void PushObject(const nlohmann::json& object, std::string_view name) override {
         const Frame& owner = frames_[lastFrame_];
-        frames_.push_back(Frame{&object, owner.scope, owner.file, {}, std::string(name)});
+        frames_.push_back(Frame{&object, owner.scope, owner.file, {}, std::string(name), lastFrame_});
     }
 
     void PopObject() override {
         CheckUsed(frames_.back());
+        lastFrame_ = frames_.back().owner;  // the next record of the same list belongs to it too
         frames_.pop_back();
     }
 
@@ -100,6 +101,7 @@ private:
         std::string file;
         std::vector<const std::string*> used;  // keys taken, pointing into the template's JSON
         std::string name;
+        std::size_t owner = 0;  // the frame the record's field was taken from
     };
 
     const nlohmann::json* TakeFrom(Frame& f, std::string_view name) {
