@@ -1,0 +1,32 @@
+#include "engine/visual/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/content/Binder.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/visual/Screen.h"
+
+namespace Vorlund::Engine {
+
+TOLLYBROOK_COMPONENT(Canvas);
+
+float Canvas::ScaleFactor() const {
+    return std::min(Screen::Width() / referenceResolution.x, Screen::Height() / referenceResolution.y);
+}
+
+Vector2 Canvas::ScreenToCanvas(Vector2 screen) const {
+    float f = ScaleFactor();
+    return {(screen.x - Screen::Width() * 0.5f) / f, (screen.y - Screen::Height() * 0.5f) / f};
+}
+
+Vector2 Canvas::CanvasToScreen(Vector2 canvas) const {
+    float f = ScaleFactor();
+    return {canvas.x * f + Screen::Width() * 0.5f, canvas.y * f + Screen::Height() * 0.5f};
+}
+
+void Canvas::Bind(Binder& b) {
+    b.Field("referenceResolution", referenceResolution);
+    b.Field("sortingOrder", sortingOrder);
+}
+
+}  // namespace Vorlund::Engine

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Vorlund::Engine {
+
+// The root of interface elements. Below it, positions and sizes are reference pixels with
+// the origin at the screen centre, y up; the reference area is scaled to fit the screen.
+// A canvas inside another is part of the outer one.
+class Canvas final : public Component {
+public:
+    Vector2 referenceResolution{720, 1280};
+    int sortingOrder = 0;  // canvases with a higher order are on top; equal ones by scene order
+
+    // Screen pixels per reference pixel: the whole reference area fits on the screen.
+    float ScaleFactor() const;
+    Vector2 ScreenToCanvas(Vector2 screen) const;
+    Vector2 CanvasToScreen(Vector2 canvas) const;
+
+    void Bind(Binder& b) override;
+};
+
+}  // namespace Vorlund::Engine
