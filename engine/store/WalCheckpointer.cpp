@@ -20,7 +20,7 @@ std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(sqlite3* writer, const s
     if (code == SQLITE_OK) code = sqlite3_prepare_v2(raw, "PRAGMA journal_mode", -1, &query, nullptr);
     SqliteStatement statement(query);
     std::string mode;
-    if (code == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW) {
+    if (code == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW && sqlite3_column_text(query, 0)) {
         mode = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
     }
     if (mode != "wal") {
