@@ -52,20 +52,27 @@ void Expected(Binder& b, const char* what, const nlohmann::json& v) {
     b.Fail(fmt::format("expected {}, got {} ({})", what, JsonKind(v), v.dump()));
 }
 
-Color ParseColor(const nlohmann::json& v, Binder& b) {
+std::optional<Color> ColorFromJson(const nlohmann::json& v) {
     if (v.is_string()) {
         const std::string& s = v.get_ref<const std::string&>();
         bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
                    s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-        if (!hex) Expected(b, "a colour \"#rrggbb\" or \"#rrggbbaa\"", v);
+        if (!hex) return std::nullopt;
         auto channel = [&](std::size_t at) { return std::strtol(s.substr(at, 2).c_str(), nullptr, 16) / 255.0f; };
         return Color{channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
     }
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         for (const auto& e : v)
-            if (!e.is_number()) Expected(b, "a colour [r, g, b(, a)] in 0..1", v);
+            if (!e.is_number()) return std::nullopt;
         return Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
     }
+    return std::nullopt;
+}
+
+Color ParseColor(const nlohmann::json& v, Binder& b) {
+    if (auto color = ColorFromJson(v)) return *color;
+    if (v.is_string()) Expected(b, "a colour \"#rrggbb\" or \"#rrggbbaa\"", v);
+    if (v.is_array() && (v.size() == 3 || v.size() == 4)) Expected(b, "a colour [r, g, b(, a)] in 0..1", v);
     Expected(b, "a colour \"#rrggbb\" or [r, g, b(, a)]", v);
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -99,6 +100,8 @@ std::function<void()> FindMethod(Component& component, std::string_view name);
 namespace detail {
 const char* JsonKind(const nlohmann::json& v);
 [[noreturn]] void Expected(Binder& b, const char* what, const nlohmann::json& v);
+// "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] in 0..1; nothing when the value is none of these.
+std::optional<Color> ColorFromJson(const nlohmann::json& v);
 Color ParseColor(const nlohmann::json& v, Binder& b);
 void ReadCallbacks(const nlohmann::json& v, Callbacks& out, Binder& b);
 template <typename T>
