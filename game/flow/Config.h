@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
+#include "framework/types/ItemKey.h"
 #include "framework/remote/IRemoteValues.h"
 #include "framework/remote/RemoteDefaults.h"
 #include "framework/types/CaseData.h"
@@ -29,7 +30,7 @@ public:
     // --- Names -------------------------------------------------------------------------
     // Separator inside item keys and the fail-info text; item keys are stored, so it must
     // stay the one MakeItemKey uses.
-    static constexpr char DEVIDER = '_';
+    static constexpr char DEVIDER = ITEM_KEY_DEVIDER;
     static inline const std::string CASE_DEVIDER = ".";
     static inline const std::string HOME_CASE = "Home";
     static inline const std::string SLOT_CASE = "Slot";
