@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/ContactEvent.h"
+
+class b2World;
+
+namespace Vorlund::Engine {
+
+// Which trigger shapes overlap which other shapes, compared from one step to the next.
+// Box2D only pairs shapes when one body is dynamic; this also finds overlaps of kinematic
+// bodies (a dragged cloud, a trigger moved by script) with static ones. Two static bodies,
+// scenery that never moved, do not trigger each other.
+class TriggerTracker {
+public:
+    // Appends the exits, then the enters, since the last call.
+    void Update(b2World& world, std::vector<ContactEvent>& events);
+
+private:
+    struct Pair {
+        std::uint64_t first, second;  // the colliders' serials, first < second
+        Ref<Collider2D> a, b;
+        auto operator<=>(const Pair& o) const { return std::pair(first, second) <=> std::pair(o.first, o.second); }
+        bool operator==(const Pair& o) const { return first == o.first && second == o.second; }
+    };
+    void FindOverlaps(b2World& world);
+
+    std::vector<Pair> overlaps_;  // sorted
+    std::vector<Pair> found_;     // this step's, sorted
+};
+
+}  // namespace Vorlund::Engine
