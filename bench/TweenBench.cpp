@@ -18,15 +18,20 @@ std::vector<SceneObject*> Objects(World& world) {
     return objects;
 }
 
-// One frame of 20 moves, the most a screen of coin bursts and pulses runs at once.
-void BM_TweenStep20Moves(benchmark::State& state) {
-    World world;
-    for (SceneObject* o : Objects(world))
-        Tween::Move(o, {3, 5, 0}, 0.7f).SetLoops(-1, LoopType::Yoyo);
+// Times one tween step a frame, once the tweens made before it have begun.
+void StepFrames(benchmark::State& state, World& world) {
     TweenSystem& tweens = world.System<TweenSystem>();
     world.Tick(World::FIXED_STEP);
     for (auto _ : state) tweens.Step(World::FIXED_STEP);
     state.SetItemsProcessed(state.iterations() * RUNNING);
+}
+
+// One frame of 20 running moves.
+void BM_TweenStep20Moves(benchmark::State& state) {
+    World world;
+    for (SceneObject* o : Objects(world))
+        Tween::Move(o, {3, 5, 0}, 0.7f).SetLoops(-1, LoopType::Yoyo);
+    StepFrames(state, world);
 }
 BENCHMARK(BM_TweenStep20Moves);
 
@@ -38,10 +43,7 @@ void BM_TweenStep20Sequences(benchmark::State& state) {
         burst.Append(Tween::Move(o, {-2, -2, 0}, 0.3f)).AppendInterval(0.2f).Append(Tween::Move(o, {3, 5, 0}, 0.7f));
         burst.SetLoops(-1);
     }
-    TweenSystem& tweens = world.System<TweenSystem>();
-    world.Tick(World::FIXED_STEP);
-    for (auto _ : state) tweens.Step(World::FIXED_STEP);
-    state.SetItemsProcessed(state.iterations() * RUNNING);
+    StepFrames(state, world);
 }
 BENCHMARK(BM_TweenStep20Sequences);
 

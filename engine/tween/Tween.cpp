@@ -13,22 +13,23 @@
 namespace Vorlund::Engine {
 
 namespace {
-
 using Channel = TransformChannel;
-
-}  // namespace
+}
 
 Tween::Target::Target(Engine::Transform& transform) : object(&transform.Owner()) {}
 
-TweenHandle Tween::Make(TweenKind kind, float duration, const char* what) {
+TweenHandle Tween::Make(TweenKind kind, float duration, Object* target) {
     World* world = World::Current();
     if (!world) {
-        Log::Error("tween: {} needs a world", what);
+        Log::Error("tween: no world to run a tween in");
         return {};
     }
     TweenSystem& system = world->System<TweenSystem>();
     TweenId id = system.Create(kind);
-    system.Find(id)->duration = std::max(0.0f, duration);
+    TweenData* t = system.Find(id);
+    t->duration = std::max(0.0f, duration);
+    t->target = Ref<Object>(target);
+    t->hasTarget = target != nullptr;
     return TweenHandle(&system, id);
 }
 
@@ -37,11 +38,9 @@ TweenHandle Tween::TransformTween(Target target, Channel channel, Vector3 to, fl
         Log::Error("tween: no scene object to tween");
         return {};
     }
-    TweenHandle handle = Make(TweenKind::Transform, duration, "a transform tween");
+    TweenHandle handle = Make(TweenKind::Transform, duration, target.object);
     TweenData* t = handle.Data();
     if (!t) return handle;
-    t->target = Ref<Object>(target.object);
-    t->hasTarget = true;
     t->object = target.object;
     t->channel = channel;
     t->to = to;
@@ -109,11 +108,9 @@ TweenHandle Tween::Color(IColorable* target, Engine::Color to, float duration) {
         Log::Error("tween: no engine object to colour");
         return {};
     }
-    TweenHandle handle = Make(TweenKind::Color, duration, "a colour tween");
+    TweenHandle handle = Make(TweenKind::Color, duration, object);
     TweenData* t = handle.Data();
     if (!t) return handle;
-    t->target = Ref<Object>(object);
-    t->hasTarget = true;
     t->colorable = target;
     t->toColor = to;
     return handle;
@@ -126,28 +123,25 @@ TweenHandle Tween::Fade(IColorable* target, float alpha, float duration) {
 }
 
 TweenHandle Tween::To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration,
-                      const Object* owner) {
-    if (!getter || !setter) {
-        Log::Error("tween: a value tween needs a getter and a setter");
-        return {};
+                      Object* owner) {
+    std::function<Vector3()> get;
+    std::function<void(Vector3)> set;
+    if (getter && setter) {
+        get = [getter = std::move(getter)] { return Vector3{getter(), 0, 0}; };
+        set = [setter = std::move(setter)](Vector3 v) { setter(v.x); };
     }
-    return To([get = std::move(getter)] { return Vector3{get(), 0, 0}; },
-              [set = std::move(setter)](Vector3 v) { set(v.x); }, Vector3{to, 0, 0}, duration, owner);
+    return To(std::move(get), std::move(set), Vector3{to, 0, 0}, duration, owner);
 }
 
 TweenHandle Tween::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 to,
-                      float duration, const Object* owner) {
+                      float duration, Object* owner) {
     if (!getter || !setter) {
         Log::Error("tween: a value tween needs a getter and a setter");
         return {};
     }
-    TweenHandle handle = Make(TweenKind::Value, duration, "a value tween");
+    TweenHandle handle = Make(TweenKind::Value, duration, owner);
     TweenData* t = handle.Data();
     if (!t) return handle;
-    if (owner) {
-        t->target = Ref<Object>(const_cast<Object*>(owner));
-        t->hasTarget = true;
-    }
     t->getter = std::move(getter);
     t->setter = std::move(setter);
     t->to = to;
@@ -155,7 +149,7 @@ TweenHandle Tween::To(std::function<Vector3()> getter, std::function<void(Vector
 }
 
 SequenceHandle Tween::Sequence() {
-    TweenHandle handle = Make(TweenKind::Sequence, 0, "a sequence");
+    TweenHandle handle = Make(TweenKind::Sequence, 0, nullptr);
     return SequenceHandle(handle.system_.Get(), handle.id_);
 }
 

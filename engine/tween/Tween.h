@@ -69,9 +69,9 @@ public:
     // Any value through a getter and a setter. With an `owner` the tween ends silently when
     // the owner is destroyed and Kill(owner) ends it.
     static TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float to,
-                          float duration, const Object* owner = nullptr);
+                          float duration, Object* owner = nullptr);
     static TweenHandle To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 to,
-                          float duration, const Object* owner = nullptr);
+                          float duration, Object* owner = nullptr);
 
     static SequenceHandle Sequence();
 
@@ -81,8 +81,9 @@ public:
     static int Kill(const Transform& target, bool complete = false);
 
 private:
-    // A new tween of the current world; inactive (and logged) without a world.
-    static TweenHandle Make(TweenKind kind, float duration, const char* what);
+    // A new tween of the current world (inactive, and logged, without one); with a target
+    // it ends silently once the target is destroyed.
+    static TweenHandle Make(TweenKind kind, float duration, Object* target);
     static TweenHandle TransformTween(Target target, TransformChannel channel, Vector3 to, float duration);
 };
 

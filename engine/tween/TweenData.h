@@ -65,8 +65,7 @@ struct TweenData {
     int loops = 1;  // -1: endless
     LoopType loopType = LoopType::Restart;
     Ease ease = DEFAULT_EASE;
-    double elapsed = 0;    // time since it was made (a tween it runs on its own)
-    double position = -1;  // the time last shown; below 0 before the first frame
+    double position = -1;  // when it was last shown, in seconds since it was made; below 0 before that
     std::function<void()> onComplete;
 
     bool TargetAlive() const { return !hasTarget || target; }

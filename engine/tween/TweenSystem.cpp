@@ -53,7 +53,6 @@ TweenId TweenSystem::Create(TweenKind kind) {
     t.inUse = true;
     t.kind = kind;
     t.createdFrame = world_.FrameCount();
-    if (kind == TweenKind::Sequence) t.ease = Ease::Linear;  // a sequence's clock is never eased
     TweenId id{index, t.generation};
     active_.push_back(id);
     return id;
@@ -96,7 +95,7 @@ void TweenSystem::Step(float dt) {
         TweenId id = active_[i];
         TweenData* t = Find(id);
         if (!t || t->parent != NO_TWEEN || t->paused || t->createdFrame == frame) continue;
-        Guarded(id, [&] { Advance(id, t->elapsed + dt, false); });
+        Guarded(id, [&] { Advance(id, std::max(t->position, 0.0) + dt, false); });
     }
     std::erase_if(active_, [this](TweenId id) {
         const TweenData* t = Find(id);
@@ -104,7 +103,7 @@ void TweenSystem::Step(float dt) {
     });
 }
 
-void TweenSystem::Advance(TweenId id, double elapsed, bool finish) {
+void TweenSystem::Advance(TweenId id, double time, bool finish) {
     TweenData& t = *pool_[id.index];
     if (!TargetsAlive(t)) {
         if (!safeMode_) Warn("the target of a tween was destroyed; the tween is killed");
@@ -112,13 +111,12 @@ void TweenSystem::Advance(TweenId id, double elapsed, bool finish) {
         return;
     }
     double span = t.Span();
-    finish = finish || elapsed + TWEEN_TIME_EPSILON >= span;
-    double time = finish ? span : elapsed;
+    finish = finish || time + TWEEN_TIME_EPSILON >= span;
+    if (finish) time = span;
     double from = t.position;
-    t.elapsed = elapsed;
     t.position = time;  // started from here on, also for the callbacks it runs now
     if (t.kind == TweenKind::Sequence) {
-        if (!AdvanceSequence(id, from, time, finish)) return;
+        if (!AdvanceSequence(id, from, time)) return;
     } else {
         t.RenderAt(time);
     }
@@ -128,13 +126,12 @@ void TweenSystem::Advance(TweenId id, double elapsed, bool finish) {
 // Walks a sequence's passes from where it was `shown` last to `time`: a restart pass begins
 // by rewinding its tweens, a yoyo pass plays the timeline backwards. Callbacks fire on
 // forward passes only. Returns false when a callback ended the sequence.
-bool TweenSystem::AdvanceSequence(TweenId id, double shown, double time, bool atEnd) {
+bool TweenSystem::AdvanceSequence(TweenId id, double shown, double time) {
     TweenData& s = *pool_[id.index];
     double d = s.duration;
     if (time < s.delay) return true;
     PassPoint first = shown < s.delay ? PassPoint{-1, 0} : LocatePass(shown - s.delay, d, s.loops);
     PassPoint last = LocatePass(time - s.delay, d, s.loops);
-    if (atEnd) last.at = d;
     for (long long pass = std::max(first.pass, 0LL); pass <= last.pass; ++pass) {
         bool continued = pass == first.pass;
         if (!continued && pass > 0 && s.loopType == LoopType::Restart && !RenderTimeline(id, d, 0, false))

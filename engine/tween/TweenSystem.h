@@ -55,10 +55,10 @@ private:
     TweenData* Unstarted(TweenId sequence, const char* operation);
     void Warn(std::string_view message) const;
 
-    // Moves a tween running on its own to `elapsed`; at its end (or when `finish`) it
-    // completes and runs its OnComplete.
-    void Advance(TweenId id, double elapsed, bool finish);
-    bool AdvanceSequence(TweenId id, double shown, double time, bool atEnd);
+    // Shows a tween running on its own at `time` since it was made; at its end (or when
+    // `finish`) it completes and runs its OnComplete.
+    void Advance(TweenId id, double time, bool finish);
+    bool AdvanceSequence(TweenId id, double shown, double time);
     bool RenderTimeline(TweenId id, double from, double to, bool fire);
     bool Call(const std::function<void()>& callback, TweenId owner);
     bool TargetsAlive(const TweenData& tween) const;
