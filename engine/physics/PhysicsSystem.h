@@ -18,7 +18,9 @@ class Rigidbody2D;
 
 // The 2D physics world of a World. Each frame it runs fixed steps of FIXED_STEP: bodies take
 // the poses scripts gave their transforms, Box2D steps, moving bodies write their poses back,
-// then the contact changes of the step go to the scripts of both objects.
+// then the contact changes of the step go to the scripts of both objects. Collisions need a
+// dynamic body on one side (as Box2D makes them); trigger overlaps need only one side that is
+// not static scenery.
 class PhysicsSystem final : public WorldSystem {
 public:
     static constexpr FramePhase PHASE = FramePhase::Physics;

@@ -13,9 +13,9 @@ class PhysicsSystem;
 // Templates give the number: 0 dynamic, 1 kinematic, 2 static.
 enum class BODY_TYPE : std::int32_t { DYNAMIC = 0, KINEMATIC = 1, STATIC = 2 };
 
-// Makes its object a physics body: dynamic bodies fall and are pushed, and write their pose back
-// to the transform after each step; kinematic and static ones go where the transform puts them.
-// The colliders on the same object are its shapes. Values set before the body exists (in a
+// Makes its object a physics body whose shapes are the colliders on the same object. Any body
+// goes where a script puts its transform; dynamic bodies also fall and are pushed, and write
+// their pose back to the transform after each step. Values set while there is no body (in a
 // template, or on a disabled component) apply when it is enabled.
 class Rigidbody2D : public Component {
 public:

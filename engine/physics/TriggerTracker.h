@@ -1,5 +1,7 @@
 #pragma once
+#include <compare>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/ContactEvent.h"
