@@ -1,0 +1,13 @@
+#include "engine/anim/AnimationSystem.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+
+namespace Vorlund::Engine {
+
+AnimationSystem::AnimationSystem(World&) {}
+
+void AnimationSystem::Step(float dt) {
+    skeletons_.ForEach([dt](SkeletonAnimation& skeleton) { skeleton.Step(dt); });
+}
+
+}  // namespace Vorlund::Engine

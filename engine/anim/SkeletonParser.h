@@ -1,0 +1,50 @@
+#pragma once
+#include <filesystem>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/SkeletonData.h"
+
+namespace Vorlund::Engine {
+
+// A skeleton file that cannot be used: names the file and what is wrong.
+class SkeletonError : public std::runtime_error {
+public:
+    SkeletonError(std::string file, std::string reason);
+    const std::string& File() const { return file_; }
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string file_, reason_;
+};
+
+// Reads NAME.json from a folder into SkeletonData, checking every bone, part and key.
+// A file may name a "base" skeleton whose bones, parts and animations it extends.
+class SkeletonParser {
+public:
+    SkeletonParser(std::filesystem::path folder, std::vector<std::string>& chain);
+    SkeletonData ParseFile(std::string_view name);  // throws SkeletonError
+
+private:
+    using json = nlohmann::json;
+    [[noreturn]] void Fail(const std::string& where, const std::string& reason) const;
+    void CheckKeys(const json& object, std::initializer_list<std::string_view> allowed, const std::string& where) const;
+    float Number(const json& v, const std::string& where, const char* key) const;
+    Vector2 Pair(const json& v, const std::string& where, const char* key) const;
+    std::string Text(const json& v, const std::string& where, const char* key) const;
+
+    void ReadBone(const json& v, SkeletonData& data) const;
+    PartData ReadPart(const json& v, const SkeletonData& data) const;
+    AnimationData ReadAnimation(const std::string& name, const json& v, const SkeletonData& data) const;
+    Timeline ReadTimeline(const json& v, const std::string& where, bool pair) const;
+
+    std::filesystem::path folder_;
+    std::vector<std::string>& chain_;
+    std::string file_;
+};
+
+}  // namespace Vorlund::Engine
