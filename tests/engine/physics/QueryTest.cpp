@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "engine/content/TemplateLibrary.h"
 #include "engine/physics/Physics2D.h"
@@ -88,7 +89,8 @@ TEST_F(OverlapPointTest, BoundsFollowScaleAndRotation) {
 }
 
 TEST(PhysicsTemplateTest, TemplatesSetBodyAndColliderFields) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "tollybrook-physics-templates";
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tollybrook-physics-templates-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Figure.json") << R"({ "name": "Figure", "components": [
         { "type": "Rigidbody2D", "bodyType": 1, "gravityScale": 3, "mass": 2, "freezeRotation": true },
