@@ -1,7 +1,9 @@
 #include "engine/input/InputSystem.h"
 
 #include "engine/core/Component.h"
+#include "engine/input/ColliderHitTest.h"
 #include "engine/input/InterfaceHitTest.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/visual/Button.h"
 #include "engine/visual/Camera.h"
 
@@ -15,6 +17,11 @@ void Send(SceneObject& object, void (Component::*callback)(const PointerEvent&),
     for (const auto& c : object.Components()) receivers.emplace_back(c.get());
     for (const auto& r : receivers)
         if (r && r->IsActiveAndEnabled()) (r.Get()->*callback)(event);
+}
+
+// Where a screen point lies on the z = 0 plane of the world.
+Vector3 OnWorldPlane(const Camera& camera, Vector2 screen) {
+    return camera.ScreenToWorldPoint({screen.x, screen.y, -camera.transform().Position().z});
 }
 
 }  // namespace
@@ -68,8 +75,8 @@ void InputSystem::Release(Vector2 screen, bool mayClick) {
     if (!target) return;
     Send(*target, &Component::OnPointerUp, Event(screen, delta));
     if (!mayClick || !pressedInterface_ || !target) return;
-    bool onInterface = false;
-    if (Target(screen, onInterface) != target.Get() || !onInterface) return;  // released elsewhere
+    Graphic* over = InterfaceHitTest::Topmost(world_, screen);
+    if (!over || &InterfaceHitTest::Receiver(*over) != target.Get()) return;  // released elsewhere
     for (Button* button : target->GetComponents<Button>()) button->Click();
 }
 
@@ -79,13 +86,16 @@ SceneObject* InputSystem::Target(Vector2 screen, bool& onInterface) const {
         onInterface = true;
         return &InterfaceHitTest::Receiver(*hit);
     }
-    return nullptr;
+    Camera* camera = Camera::Main();
+    if (!camera) return nullptr;
+    Collider2D* collider = ColliderHitTest::Topmost(OnWorldPlane(*camera, screen).XY());
+    return collider ? &collider->Owner() : nullptr;
 }
 
 PointerEvent InputSystem::Event(Vector2 screen, Vector2 delta) const {
     PointerEvent event{screen, {}, pointerId_, delta};
     if (Camera* camera = Camera::Main())
-        event.worldPosition = camera->ScreenToWorldPoint({screen.x, screen.y, -camera->transform().Position().z});
+        event.worldPosition = OnWorldPlane(*camera, screen);
     return event;
 }
 
