@@ -14,7 +14,6 @@ public:
 
     const SkeletonData& Data() const { return *data_; }
     std::vector<BonePose>& Locals() { return locals_; }
-    const std::vector<BonePose>& Locals() const { return locals_; }
     const Affine2& BoneMatrix(int bone) const { return matrices_[static_cast<std::size_t>(bone)]; }
 
     void SetToRestPose();

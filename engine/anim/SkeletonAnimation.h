@@ -42,7 +42,6 @@ public:
 
     // Loads another rig by name and starts over with an empty state.
     void SetSkeleton(std::string name);
-    const std::string& SkeletonName() const { return skeletonName_; }
     bool IsEmpty();
     AnimationState& State();
 

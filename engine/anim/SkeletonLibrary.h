@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonError.h"
 
 namespace Vorlund::Engine {
 

@@ -29,11 +29,6 @@ constexpr ShapeName SHAPES[] = {{"line", PartShape::Line}, {"circle", PartShape:
 
 }  // namespace
 
-SkeletonError::SkeletonError(std::string file, std::string reason)
-    : std::runtime_error(fmt::format("Invalid skeleton: {}: {}", file, reason)),
-      file_(std::move(file)),
-      reason_(std::move(reason)) {}
-
 SkeletonParser::SkeletonParser(std::filesystem::path folder, std::vector<std::string>& chain)
     : folder_(std::move(folder)), chain_(chain) {}
 

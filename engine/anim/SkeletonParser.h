@@ -2,25 +2,14 @@
 #include <filesystem>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonError.h"
 
 namespace Vorlund::Engine {
-
-// A skeleton file that cannot be used: names the file and what is wrong.
-class SkeletonError : public std::runtime_error {
-public:
-    SkeletonError(std::string file, std::string reason);
-    const std::string& File() const { return file_; }
-    const std::string& Reason() const { return reason_; }
-
-private:
-    std::string file_, reason_;
-};
 
 // Reads NAME.json from a folder into SkeletonData, checking every bone, part and key.
 // A file may name a "base" skeleton whose bones, parts and animations it extends.

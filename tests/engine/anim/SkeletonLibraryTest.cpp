@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/SkeletonParser.h"
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/content/TemplateLibrary.h"
 #include "tests/engine/anim/SkeletonFixture.h"
 #include "tests/support/LogCapture.h"
