@@ -29,9 +29,10 @@ class Transform;
 // Every tween starts from the value its target has when it begins (after its delay), eases
 // with DEFAULT_EASE (OutQuad) unless told otherwise, and lands exactly on its end value.
 // Its time counts from the frame it is made in, so a 0.5 s tween ends in the frame a
-// Wait(0.5f) begun at the same moment resumes in. A tween whose target is destroyed ends
-// at its next step without its OnComplete. Angles are degrees and tween as plain numbers
+// Wait(0.5f) begun at the same moment resumes in. A tween whose target is destroyed, and a
+// sequence holding such a tween, ends at its next step without its OnComplete. Angles are degrees and tween as plain numbers
 // (0 to 350 turns 350 degrees). A missing target is logged and gives an inactive handle.
+// Safe mode, recycling and logging are set on the world's TweenSystem (Init).
 class Tween {
 public:
     // Anything whose transform a tween can drive: a transform, or its scene object.

@@ -120,7 +120,7 @@ void TweenSystem::Advance(TweenId id, double time, bool finish) {
     } else {
         t.RenderAt(time);
     }
-    if (finish) Finish(id, true);
+    if (finish) Finish(id);
 }
 
 // Walks a sequence's passes from where it was `shown` last to `time`: a restart pass begins
@@ -178,10 +178,10 @@ bool TweenSystem::Call(const std::function<void()>& callback, TweenId owner) {
     return Find(owner) != nullptr;
 }
 
-void TweenSystem::Finish(TweenId id, bool runCallback) {
+void TweenSystem::Finish(TweenId id) {
     std::function<void()> callback = std::move(pool_[id.index]->onComplete);
-    Release(id.index);
-    if (runCallback && callback) callback();
+    Release(id.index);  // first, so that the callback sees the tween ended and may reuse its slot
+    if (callback) callback();
 }
 
 void TweenSystem::Release(std::uint32_t index) {
@@ -249,11 +249,11 @@ void TweenSystem::Append(TweenId sequence, TweenId child, bool join) {
     TweenData* s = Unstarted(sequence, operation);
     if (!s) return;
     TweenData* c = Find(child);
-    const char* refusal = !c                                 ? "the tween has ended"
-                          : c == s || c->kind == TweenKind::Sequence ? "a sequence cannot go into a sequence"
-                          : c->parent != NO_TWEEN           ? "the tween is in a sequence already"
-                          : c->position >= 0                ? "the tween is playing already"
-                                                            : nullptr;
+    const char* refusal = nullptr;
+    if (!c) refusal = "the tween has ended";
+    else if (c->kind == TweenKind::Sequence) refusal = "a sequence cannot go into a sequence";
+    else if (c->parent != NO_TWEEN) refusal = "the tween is in a sequence already";
+    else if (c->position >= 0) refusal = "the tween is playing already";
     if (refusal) {
         Warn(fmt::format("{} ignored: {}", operation, refusal));
         return;

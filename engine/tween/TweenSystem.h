@@ -36,8 +36,6 @@ public:
 
     void Step(float dt) override;
 
-    // Ends the tweens on `target` and the sequences holding one; returns how many ended.
-    int Kill(const Object* target, bool complete = false);
     // Tweens and sequences running on their own (not counting those inside a sequence).
     std::size_t ActiveCount() const;
 
@@ -49,6 +47,8 @@ private:
     TweenId Create(TweenKind kind);
     TweenData* Find(TweenId id) const;
     void Kill(TweenId id, bool complete);
+    // Ends the tweens on `target` and the sequences holding one; returns how many ended.
+    int Kill(const Object* target, bool complete);
     void Append(TweenId sequence, TweenId child, bool join);
     void AppendInterval(TweenId sequence, float seconds);
     void AppendCallback(TweenId sequence, std::function<void()> callback);
@@ -63,7 +63,7 @@ private:
     bool Call(const std::function<void()>& callback, TweenId owner);
     bool TargetsAlive(const TweenData& tween) const;
     bool Uses(const TweenData& tween, const Object* target) const;
-    void Finish(TweenId id, bool runCallback);
+    void Finish(TweenId id);
     void Release(std::uint32_t index);
     template <typename F>
     void Guarded(TweenId id, F&& action);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -137,11 +138,11 @@ TEST_F(TweenTest, EndsInTheFrameAWaitOfTheSameLengthResumes) {
     Waiter* waiter = child->AddComponent<Waiter>();
     for (float seconds : {0.3f, 0.5f, 0.7f, 1.2f, 2.7f}) {
         SCOPED_TRACE(seconds);
-        std::uint64_t ended = 0;
+        std::uint64_t begin = world.FrameCount(), ended = 0;
         Tween::MoveX(child, 0, seconds).OnComplete([&] { ended = world.FrameCount(); });
         waiter->StartRoutine(waiter->WaitFor(seconds));
         headless.Run(seconds + 0.5);
-        EXPECT_NE(ended, 0u);
+        EXPECT_EQ(ended - begin, static_cast<std::uint64_t>(std::lround(seconds * 60)));
         EXPECT_EQ(ended, waiter->resumedFrame);
     }
 }
