@@ -58,6 +58,7 @@ struct DragCase {
     int moverBody;  // -1 none, else a BODY_TYPE (gravity off)
     bool circle, throughParent;
 };
+void PrintTo(const DragCase& c, std::ostream* out) { *out << c.name; }
 
 class DragThroughTriggerTest : public ContactTest, public ::testing::WithParamInterface<DragCase> {};
 
@@ -104,6 +105,7 @@ struct ReactionCase {
     std::function<void(ContactLog& self, Collider2D& other)> react;
     Lines mover, zone1, zone2;
 };
+void PrintTo(const ReactionCase& c, std::ostream* out) { *out << c.name; }
 
 class TriggerReactionTest : public ContactTest, public ::testing::WithParamInterface<ReactionCase> {};
 
@@ -151,6 +153,7 @@ struct LandingReaction {
     std::size_t boxHears;
     bool tilesHearIt;  // false: a tile may miss it, depending on which side heard first
 };
+void PrintTo(const LandingReaction& c, std::ostream* out) { *out << c.name; }
 
 class CollisionReactionTest : public ContactTest, public ::testing::WithParamInterface<LandingReaction> {};
 

@@ -58,6 +58,7 @@ struct ImpulseCase {
     bool colliderFirst;
     bool freezeRotation;
 };
+void PrintTo(const ImpulseCase& c, std::ostream* out) { *out << c.name; }
 
 class ImpulseTest : public RigidbodyTest, public ::testing::WithParamInterface<ImpulseCase> {};
 
