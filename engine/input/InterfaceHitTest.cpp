@@ -14,9 +14,9 @@ namespace {
 
 void CollectCanvases(const SceneObject& object, std::vector<Canvas*>& out) {
     if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) {
-        out.push_back(canvas);
-        return;  // canvases inside it belong to it
+    if (auto* canvas = object.GetComponent<Canvas>()) {
+        if (canvas->IsActiveAndEnabled()) out.push_back(canvas);
+        return;  // canvases inside it belong to it; a disabled one shows nothing
     }
     for (const auto& child : object.Children()) CollectCanvases(*child, out);
 }

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/visual/Graphic.h"
-#include "engine/visual/Screen.h"
 #include "tests/engine/input/InputTestScene.h"
+#include "tests/engine/visual/ScreenSize.h"
 
 using namespace Vorlund::Engine;
 using namespace Vorlund::Engine::InputTesting;
+using Vorlund::Engine::VisualTesting::ScreenSize;
 
 namespace {
 
@@ -35,41 +36,42 @@ TEST(InterfaceHitTestTest, TheLastDrawnRaycastTargetOnAnActiveObjectIsOnTop) {
 struct CanvasOrderCase {
     const char* name;
     int popupOrder;
+    bool popupEnabled;
     const char* expected;
 };
 
 class CanvasOrderTest : public ::testing::TestWithParam<CanvasOrderCase> {};
 
 // A popup canvas made after the scene's canvas, over the same spot.
-TEST_P(CanvasOrderTest, AHigherSortingOrderWinsAndEqualOnesGoByScene) {
+TEST_P(CanvasOrderTest, AHigherSortingOrderWinsAndEqualOnesGoBySceneOrder) {
     InputScene scene;
     scene.AddImage("Panel", {0, 0}, {400, 400});
     auto* popup = scene.world.CreateObject("Popup")->AddComponent<Canvas>();
     popup->sortingOrder = GetParam().popupOrder;
+    popup->SetEnabled(GetParam().popupEnabled);
     scene.AddImage("Dialog", {0, 0}, {100, 100}, &popup->Owner());
 
     EXPECT_EQ(HitName(scene, {0, 0}), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Canvas, CanvasOrderTest,
-                         ::testing::Values(CanvasOrderCase{"Lower", -1, "Panel"}, CanvasOrderCase{"Equal", 0, "Dialog"},
-                                           CanvasOrderCase{"Higher", 1, "Dialog"}),
+                         ::testing::Values(CanvasOrderCase{"Lower", -1, true, "Panel"},
+                                           CanvasOrderCase{"Equal", 0, true, "Dialog"},
+                                           CanvasOrderCase{"Higher", 1, true, "Dialog"},
+                                           CanvasOrderCase{"HigherButDisabled", 1, false, "Panel"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The reference area fits the screen: on a taller screen it is scaled by the width.
 TEST(InterfaceHitTestTest, ReferencePixelsAreScaledToTheScreen) {
-    Screen::SetSize(1080, 2340);
-    {
-        InputScene scene;
-        Image* button = scene.AddImage("Button", {100, -200}, {100, 40});
-        EXPECT_FLOAT_EQ(scene.canvas->ScaleFactor(), 1.5f);
-        Bounds2D onScreen = button->ScreenRect();
-        EXPECT_FLOAT_EQ(onScreen.min.x, 540 + 50 * 1.5f);
-        EXPECT_FLOAT_EQ(onScreen.max.y, 1170 - 180 * 1.5f);
-        EXPECT_EQ(InterfaceHitTest::Topmost(scene.world, onScreen.Center()), button);
-        EXPECT_EQ(InterfaceHitTest::Topmost(scene.world, {540 + 100, 1170 - 200}), nullptr);
-    }
-    Screen::SetSize(Screen::REFERENCE_WIDTH, Screen::REFERENCE_HEIGHT);
+    ScreenSize tall(1080, 2340);
+    InputScene scene;
+    Image* button = scene.AddImage("Button", {100, -200}, {100, 40});
+    EXPECT_FLOAT_EQ(scene.canvas->ScaleFactor(), 1.5f);
+    Bounds2D onScreen = button->ScreenRect();
+    EXPECT_FLOAT_EQ(onScreen.min.x, 540 + 50 * 1.5f);
+    EXPECT_FLOAT_EQ(onScreen.max.y, 1170 - 180 * 1.5f);
+    EXPECT_EQ(InterfaceHitTest::Topmost(scene.world, onScreen.Center()), button);
+    EXPECT_EQ(InterfaceHitTest::Topmost(scene.world, {540 + 100, 1170 - 200}), nullptr);
 }
 
 }  // namespace

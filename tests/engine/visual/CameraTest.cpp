@@ -4,18 +4,14 @@
 
 #include "engine/core/World.h"
 #include "engine/visual/Screen.h"
+#include "tests/engine/visual/ScreenSize.h"
 #include "tests/support/HeadlessWorld.h"
 
 using namespace Vorlund::Engine;
+using Vorlund::Engine::VisualTesting::ScreenSize;
 using Vorlund::Testing::HeadlessWorld;
 
 namespace {
-
-// The screen size is process-wide: put it back for the next test.
-struct ScreenSize {
-    ScreenSize(int w, int h) { Screen::SetSize(w, h); }
-    ~ScreenSize() { Screen::SetSize(Screen::REFERENCE_WIDTH, Screen::REFERENCE_HEIGHT); }
-};
 
 struct ConversionCase {
     const char* name;
