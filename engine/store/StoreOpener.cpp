@@ -18,9 +18,6 @@ namespace fs = std::filesystem;
 // while the game is the only user.
 constexpr int BUSY_TIMEOUT_MS = 2000;
 
-constexpr const char* SCHEMA =
-    "CREATE TABLE IF NOT EXISTS entries ("
-    " key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
 
 // Files SQLite keeps beside a database; left behind next to a fresh file they would be replayed into it.
 constexpr const char* SIDE_FILES[] = {"-wal", "-shm", "-journal"};
@@ -75,7 +72,7 @@ Attempt Fail(const Status& status) {
     return {IsCorruption(status.code) ? OUTCOME::CORRUPT : OUTCOME::FAILED, nullptr, status.message};
 }
 
-Attempt TryOpen(const fs::path& path) {
+Attempt TryOpen(const fs::path& path, const StoreOpener::Schema& schema) {
     sqlite3* raw = nullptr;
     const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     SqliteDatabase db(raw);
@@ -90,10 +87,10 @@ Attempt TryOpen(const fs::path& path) {
     std::string check;
     if (Status s = QueryText(db.get(), "PRAGMA quick_check", check); !s) return Fail(s);
     if (check != "ok") return {OUTCOME::CORRUPT, nullptr, check};
-    if (Status s = Exec(db.get(), SCHEMA); !s) return Fail(s);
+    if (Status s = Exec(db.get(), schema.create); !s) return Fail(s);
     // A table of the same name from some other program would make every later statement fail.
-    if (Status s = Exec(db.get(), "SELECT key, type, value FROM entries LIMIT 0"); !s) {
-        return {OUTCOME::FAILED, nullptr, "not a key-value store: " + s.message};
+    if (Status s = Exec(db.get(), schema.probe); !s) {
+        return {OUTCOME::FAILED, nullptr, std::string(schema.mismatch) + ": " + s.message};
     }
 
     std::string journalMode;
@@ -130,47 +127,54 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::error_code& error) 
 
 }  // namespace
 
-StoreOpener::Result StoreOpener::Open(const fs::path& path) {
+const StoreOpener::Schema StoreOpener::KEY_VALUE{
+    "Key-value store",
+    "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
+    "SELECT key, type, value FROM entries LIMIT 0",
+    "not a key-value store",
+};
+
+StoreOpener::Result StoreOpener::Open(const fs::path& path, const Schema& schema) {
     std::error_code error;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
     if (error) {
-        Log::Error("Key-value store \"{}\" cannot be opened (cannot create its folder: {}); keeping values in "
-                   "memory for this run", path.string(), error.message());
-        return OpenInMemory();
+        Log::Error("{} \"{}\" cannot be opened (cannot create its folder: {}); keeping values in "
+                   "memory for this run", schema.title, path.string(), error.message());
+        return OpenInMemory(schema);
     }
 
-    Attempt attempt = TryOpen(path);
+    Attempt attempt = TryOpen(path, schema);
     if (attempt.outcome == OUTCOME::CORRUPT) {
         const std::optional<fs::path> moved = MoveAside(path, error);
         if (!moved) {
-            Log::Error("Key-value store \"{}\" is corrupt ({}) and cannot be moved aside ({}); keeping values in "
-                       "memory for this run", path.string(), attempt.reason, error.message());
-            return OpenInMemory();
+            Log::Error("{} \"{}\" is corrupt ({}) and cannot be moved aside ({}); keeping values in "
+                       "memory for this run", schema.title, path.string(), attempt.reason, error.message());
+            return OpenInMemory(schema);
         }
-        Log::Error("Key-value store \"{}\" is corrupt ({}); moved it to \"{}\" and started an empty store",
-                   path.string(), attempt.reason, moved->string());
-        attempt = TryOpen(path);
+        Log::Error("{} \"{}\" is corrupt ({}); moved it to \"{}\" and started an empty store",
+                   schema.title, path.string(), attempt.reason, moved->string());
+        attempt = TryOpen(path, schema);
     }
     if (attempt.outcome != OUTCOME::OPENED) {
-        Log::Error("Key-value store \"{}\" cannot be opened ({}); keeping values in memory for this run",
-                   path.string(), attempt.reason);
-        return OpenInMemory();
+        Log::Error("{} \"{}\" cannot be opened ({}); keeping values in memory for this run",
+                   schema.title, path.string(), attempt.reason);
+        return OpenInMemory(schema);
     }
     if (!attempt.wal) {
-        Log::Warning("Key-value store \"{}\" cannot use a write-ahead log; writes go straight to the file",
-                     path.string());
+        Log::Warning("{} \"{}\" cannot use a write-ahead log; writes go straight to the file",
+                     schema.title, path.string());
     }
     return {std::move(attempt.db), false, attempt.wal};
 }
 
-StoreOpener::Result StoreOpener::OpenInMemory() {
+StoreOpener::Result StoreOpener::OpenInMemory(const Schema& schema) {
     sqlite3* raw = nullptr;
     const int code = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     SqliteDatabase db(raw);
-    const Status status = code == SQLITE_OK ? Exec(db.get(), SCHEMA) : Status{code, sqlite3_errstr(code)};
+    const Status status = code == SQLITE_OK ? Exec(db.get(), schema.create) : Status{code, sqlite3_errstr(code)};
     if (!status) {
         // Only an exhausted memory gets here; there is nothing left to run the game on.
-        Log::Error("Key-value store cannot be created in memory: {}", status.message);
+        Log::Error("{} cannot be created in memory: {}", schema.title, status.message);
         std::abort();
     }
     return {std::move(db), true, false};

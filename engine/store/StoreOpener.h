@@ -5,11 +5,21 @@
 
 namespace Vorlund::Engine {
 
-// Opens the database behind a KeyValueStore so that the game always gets a usable one: a corrupt
-// file is moved aside (with its -wal/-shm) for a fresh one, and a file that cannot be used at all
-// gives way to a database in memory. Each of those is one logged error.
+// Opens the database behind a KeyValueStore (or another SQLite file of the data folder) so that the
+// game always gets a usable one: a corrupt file is moved aside (with its -wal/-shm) for a fresh one,
+// and a file that cannot be used at all gives way to a database in memory. Each of those is one
+// logged error.
 class StoreOpener {
 public:
+    // The tables a file must hold. A file whose tables do not answer the probe is not used.
+    struct Schema {
+        const char* title;   // starts the messages: "Key-value store"
+        const char* create;  // creates the missing tables
+        const char* probe;   // fails unless the tables have the expected columns
+        const char* mismatch;  // the reason given when the probe fails: "not a key-value store"
+    };
+    static const Schema KEY_VALUE;
+
     struct Result {
         SqliteDatabase db;
         bool inMemory = false;
@@ -17,9 +27,9 @@ public:
     };
 
     // Creates the parent folders; the connection is in WAL mode, synchronous NORMAL, without
-    // automatic checkpoints, and holds the store's table.
-    static Result Open(const std::filesystem::path& path);
-    static Result OpenInMemory();
+    // automatic checkpoints, and holds the schema's tables.
+    static Result Open(const std::filesystem::path& path, const Schema& schema = KEY_VALUE);
+    static Result OpenInMemory(const Schema& schema = KEY_VALUE);
 };
 
 }  // namespace Vorlund::Engine
