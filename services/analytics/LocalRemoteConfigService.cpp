@@ -1,0 +1,234 @@
+#include "services/analytics/LocalRemoteConfigService.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+
+namespace Vorlund::Analytics {
+
+namespace fs = std::filesystem;
+namespace Log = Engine::Log;
+using nlohmann::json;
+
+namespace {
+
+int64_t NowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// An object of numbers; anything else is the reason it is not.
+std::optional<LocalRemoteConfigService::Values> ParseValues(const json& object, std::string& error) {
+    if (!object.is_object()) {
+        error = "expected an object of numbers, found " + std::string(object.type_name());
+        return std::nullopt;
+    }
+    LocalRemoteConfigService::Values values;
+    for (const auto& [key, value] : object.items()) {
+        const bool beyondInt64 = value.is_number_unsigned() && value.get<uint64_t>() > INT64_MAX;
+        if (value.is_number_integer() && !beyondInt64) {
+            values[key] = value.get<int64_t>();
+        } else if (value.is_number()) {
+            values[key] = value.get<double>();
+        } else {
+            error = "\"" + key + "\" is " + std::string(value.type_name()) + ", not a number";
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+json ToJson(const LocalRemoteConfigService::Values& values) {
+    json object = json::object();
+    for (const auto& [key, value] : values) std::visit([&](auto number) { object[key] = number; }, value);
+    return object;
+}
+
+// The file's JSON; empty with the reason when it cannot be read or parsed.
+std::optional<json> ReadJson(const fs::path& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    json parsed = json::parse(in, nullptr, false);
+    if (parsed.is_discarded()) {
+        error = "not valid JSON";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+std::shared_future<void> Finished() {
+    std::promise<void> done;
+    done.set_value();
+    return done.get_future().share();
+}
+
+}  // namespace
+
+LocalRemoteConfigService::LocalRemoteConfigService(fs::path folder) : folder(std::move(folder)) {
+    if (this->folder.empty()) return;
+    std::string error;
+    if (std::optional<Stored> read = ReadStored(this->folder, error)) {
+        stored = std::move(*read);
+    } else {
+        Log::Error("remote configuration cache \"{}\" is unreadable ({}); starting from the defaults",
+                   (this->folder / CACHE_FILE).string(), error);
+    }
+}
+
+LocalRemoteConfigService::~LocalRemoteConfigService() {
+    if (inFlight.valid()) inFlight.wait();
+}
+
+std::optional<LocalRemoteConfigService::Value> LocalRemoteConfigService::Lookup(std::string_view key) const {
+    std::lock_guard lock(mutex);
+    if (auto found = stored.Active.find(key); found != stored.Active.end()) return found->second;
+    if (auto found = defaults.find(key); found != defaults.end()) return found->second;
+    return std::nullopt;
+}
+
+std::optional<int64_t> LocalRemoteConfigService::GetLong(std::string_view key) const {
+    const std::optional<Value> value = Lookup(key);
+    if (!value) return std::nullopt;
+    if (const auto* integer = std::get_if<int64_t>(&*value)) return *integer;
+    // An operator may well write 7.0; a fraction or a number beyond 64 bits is no integer.
+    const double number = std::get<double>(*value);
+    constexpr double LIMIT = 9223372036854775808.0;  // 2^63
+    if (std::trunc(number) != number || number < -LIMIT || number >= LIMIT) return std::nullopt;
+    return static_cast<int64_t>(number);
+}
+
+std::optional<double> LocalRemoteConfigService::GetDouble(std::string_view key) const {
+    const std::optional<Value> value = Lookup(key);
+    if (!value) return std::nullopt;
+    return std::visit([](auto number) { return static_cast<double>(number); }, *value);
+}
+
+void LocalRemoteConfigService::SetDefaults(std::span<const RemoteDefault> entries) {
+    std::lock_guard lock(mutex);
+    defaults.clear();
+    for (const RemoteDefault& entry : entries) {
+        if (entry.Kind == REMOTE_VALUE_KIND::INTEGER) {
+            defaults[std::string(entry.Key)] = static_cast<int64_t>(entry.Value);
+        } else {
+            defaults[std::string(entry.Key)] = entry.Value;
+        }
+    }
+}
+
+void LocalRemoteConfigService::SetDeveloperMode(bool enabled) {
+    std::lock_guard lock(mutex);
+    developerMode = enabled;
+}
+
+bool LocalRemoteConfigService::DeveloperMode() const {
+    std::lock_guard lock(mutex);
+    return developerMode;
+}
+
+std::shared_future<void> LocalRemoteConfigService::Fetch(std::optional<std::chrono::seconds> cacheLifetime) {
+    std::lock_guard lock(mutex);
+    if (inFlight.valid() && inFlight.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return inFlight;
+    const int64_t lifetime = cacheLifetime.value_or(DEFAULT_CACHE_LIFETIME).count();
+    if (folder.empty() || (stored.FetchTime && NowSeconds() - *stored.FetchTime < lifetime)) return Finished();
+    inFlight = std::async(std::launch::async, [this] { RunFetch(); }).share();
+    return inFlight;
+}
+
+void LocalRemoteConfigService::RunFetch() {
+    const fs::path server = folder / SERVER_FILE;
+    std::error_code ec;
+    if (!fs::exists(server, ec)) {
+        Log::Info("no remote configuration at \"{}\"; keeping the last fetched values", server.string());
+        return;
+    }
+    std::string error;
+    std::optional<Values> values;
+    if (std::optional<json> parsed = ReadJson(server, error)) values = ParseValues(*parsed, error);
+    if (!values) {
+        Log::Error("remote configuration \"{}\" is malformed ({}); keeping the last fetched values",
+                   server.string(), error);
+        return;
+    }
+    {
+        std::lock_guard lock(mutex);
+        stored.Fetched = std::move(*values);
+        stored.FetchTime = NowSeconds();
+        if (developerMode) {
+            Log::Info("remote configuration: fetched {} values from \"{}\"", stored.Fetched.size(), server.string());
+        }
+    }
+    Save();
+}
+
+void LocalRemoteConfigService::Activate() {
+    {
+        std::lock_guard lock(mutex);
+        // Nothing fetched yet (this install's first start): the active values stay.
+        if (!stored.FetchTime || stored.Active == stored.Fetched) return;
+        stored.Active = stored.Fetched;
+    }
+    Save();
+}
+
+void LocalRemoteConfigService::Save() {
+    if (folder.empty()) return;
+    std::lock_guard order(saveMutex);
+    json document;
+    {
+        std::lock_guard lock(mutex);
+        document = {{"fetched", ToJson(stored.Fetched)}, {"active", ToJson(stored.Active)}};
+        if (stored.FetchTime) document["fetchTime"] = *stored.FetchTime;
+    }
+    const fs::path file = folder / CACHE_FILE;
+    if (std::string error; !Engine::AtomicFile::Write(file, document.dump(2) + "\n", error)) {
+        Log::Error("cannot keep the remote configuration values in \"{}\" ({}); they last for this run only",
+                   file.string(), error);
+    }
+}
+
+std::optional<LocalRemoteConfigService::Stored> LocalRemoteConfigService::ReadStored(const fs::path& folder,
+                                                                                     std::string& error) {
+    const fs::path file = folder / CACHE_FILE;
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return Stored{};
+    std::optional<json> parsed = ReadJson(file, error);
+    if (!parsed) return std::nullopt;
+    if (!parsed->is_object()) {
+        error = "expected an object";
+        return std::nullopt;
+    }
+    Stored read;
+    for (const auto& [name, values] : {std::pair{"fetched", &read.Fetched}, std::pair{"active", &read.Active}}) {
+        const auto found = parsed->find(name);
+        if (found == parsed->end()) continue;
+        std::optional<Values> parsedValues = ParseValues(*found, error);
+        if (!parsedValues) {
+            error = std::string(name) + ": " + error;
+            return std::nullopt;
+        }
+        *values = std::move(*parsedValues);
+    }
+    if (const auto time = parsed->find("fetchTime"); time != parsed->end()) {
+        if (!time->is_number_integer()) {
+            error = "fetchTime is not a whole number";
+            return std::nullopt;
+        }
+        read.FetchTime = time->get<int64_t>();
+    }
+    return read;
+}
+
+std::string LocalRemoteConfigService::Format(const Value& value) {
+    return std::visit([](auto number) { return json(number).dump(); }, value);
+}
+
+}  // namespace Vorlund::Analytics

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "services/analytics/GameAnalytics.h"
+#include "services/analytics/LocalRemoteConfigService.h"
+#include "tests/engine/store/StoreTestSupport.h"
+#include "tests/support/AnalyticsRecorder.h"
+#include "tests/support/LogCapture.h"
+
+namespace Vorlund::Analytics {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::LogType;
+using Engine::TempFolder;
+using Testing::LogCapture;
+
+constexpr auto ZERO = std::chrono::seconds(0);
+
+class LocalRemoteConfig : public ::testing::Test {
+protected:
+    void Serve(const std::string& contents) const { std::ofstream(folder.Path() / "remote_config.json") << contents; }
+
+    // One start of the game: defaults, a fetch past the cache, activation, all waited for.
+    void Run(const std::string& served) const {
+        Serve(served);
+        LocalRemoteConfigService service(folder.Path());
+        service.SetDefaults(REMOTE_DEFAULTS);
+        service.Fetch(ZERO).wait();
+        service.Activate();
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(LocalRemoteConfig, AFetchTakesEffectAtTheNextActivationAndLastsIntoTheNextRun) {
+    {
+        LocalRemoteConfigService first(folder.Path());
+        first.SetDefaults(REMOTE_DEFAULTS);
+        Serve(R"({"retry_cost": 55000, "item_price_coefficient": 1.5})");
+        first.Activate();
+        first.Fetch(ZERO).wait();
+        EXPECT_EQ(first.GetLong("retry_cost"), 40000) << "fetched, not yet activated";
+        EXPECT_EQ(first.GetDouble("item_price_coefficient"), 1.2);
+    }
+    LocalRemoteConfigService second(folder.Path());
+    EXPECT_EQ(second.GetLong("retry_cost"), std::nullopt) << "no defaults registered, nothing active yet";
+    second.SetDefaults(REMOTE_DEFAULTS);
+    second.Activate();
+    EXPECT_EQ(second.GetLong("retry_cost"), 55000);
+    EXPECT_EQ(second.GetDouble("item_price_coefficient"), 1.5);
+    EXPECT_EQ(second.GetLong("interstitial_rate"), 7) << "a key the server left out keeps its default";
+}
+
+TEST_F(LocalRemoteConfig, AMalformedServerFileKeepsTheLastValuesWithAMessage) {
+    const char* malformed[] = {
+        "{\"retry_cost\": 50000",           // cut short
+        "[50000]",                          // not an object
+        R"({"retry_cost": "50000"})",       // a text
+        R"({"retry_cost": null})",
+    };
+    Run(R"({"retry_cost": 55000})");
+    for (const char* contents : malformed) {
+        LogCapture log;
+        Run(contents);
+        EXPECT_TRUE(log.Contains(LogType::Error, {"remote_config.json", "is malformed", "keeping the last fetched values"}))
+            << contents << "\n" << log.Dump();
+        LocalRemoteConfigService next(folder.Path());
+        next.Activate();
+        EXPECT_EQ(next.GetLong("retry_cost"), 55000) << contents;
+    }
+}
+
+TEST_F(LocalRemoteConfig, AFetchWithinTheCacheLifetimeIsSkipped) {
+    Run(R"({"retry_cost": 55000})");
+    Serve(R"({"retry_cost": 60000})");
+    LocalRemoteConfigService service(folder.Path());
+    service.Fetch(std::nullopt).wait();
+    service.Activate();
+    EXPECT_EQ(service.GetLong("retry_cost"), 55000) << "the default lifetime is hours";
+    service.Fetch(ZERO).wait();
+    service.Activate();
+    EXPECT_EQ(service.GetLong("retry_cost"), 60000) << "a zero lifetime always fetches";
+}
+
+TEST_F(LocalRemoteConfig, NumbersAnswerTheKindAskedForWhenTheyFitIt) {
+    Run(R"({"whole": 7, "written_whole": 7.0, "fraction": 1.5, "huge": 1e30})");
+    LocalRemoteConfigService service(folder.Path());
+    const struct {
+        const char* key;
+        std::optional<int64_t> asLong;
+        std::optional<double> asDouble;
+    } cases[] = {
+        {"whole", 7, 7.0}, {"written_whole", 7, 7.0}, {"fraction", std::nullopt, 1.5}, {"huge", std::nullopt, 1e30},
+        {"absent", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(service.GetLong(c.key), c.asLong) << c.key;
+        EXPECT_EQ(service.GetDouble(c.key), c.asDouble) << c.key;
+    }
+}
+
+TEST_F(LocalRemoteConfig, ADamagedCacheStartsFromTheDefaultsAndIsRewritten) {
+    std::ofstream(folder.Path() / "remote_config_cache.json") << "{\"active\": ";
+    LogCapture log;
+    {
+        LocalRemoteConfigService service(folder.Path());
+        EXPECT_TRUE(log.Contains(LogType::Error, {"remote_config_cache.json", "unreadable", "defaults"})) << log.Dump();
+        service.SetDefaults(REMOTE_DEFAULTS);
+        EXPECT_EQ(service.GetLong("retry_cost"), 40000);
+    }
+    Run(R"({"retry_cost": 55000})");
+    LocalRemoteConfigService next(folder.Path());
+    EXPECT_EQ(next.GetLong("retry_cost"), 55000);
+}
+
+// Through the wrapper: the previous run's fetch becomes the answer once the start-up has activated it.
+TEST_F(LocalRemoteConfig, TheWrapperAnswersWithLastRunsFetchOnceActivated) {
+    {
+        Serve(R"({"interstitial_rate": 4})");
+        LocalRemoteConfigService previous(folder.Path());
+        previous.Fetch(ZERO).wait();
+    }
+    Testing::AnalyticsRecorder recorder;
+    recorder.HoldDependencyCheck();
+    LocalRemoteConfigService remote(folder.Path());
+    GameAnalytics& analytics = GameAnalytics::Install(recorder, remote, false, "test-device");
+    EXPECT_EQ(analytics.RemoteConfig().GetLong("interstitial_rate"), std::nullopt);
+
+    recorder.ReleaseDependencyCheck();
+    ASSERT_TRUE(analytics.WaitForStartUp(std::chrono::seconds(10)));
+    EXPECT_EQ(analytics.RemoteConfig().GetLong("interstitial_rate"), 4);
+    EXPECT_EQ(analytics.RemoteConfig().GetLong("retry_cost"), 40000);
+    GameAnalytics::Reset();
+}
+
+}  // namespace
+}  // namespace Vorlund::Analytics
