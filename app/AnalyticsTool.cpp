@@ -1,0 +1,104 @@
+#include "app/AnalyticsTool.h"
+
+#include <cmath>
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "framework/remote/RemoteDefaults.h"
+#include "services/analytics/LocalAnalyticsService.h"
+#include "services/analytics/LocalRemoteConfigService.h"
+
+namespace Vorlund::App {
+
+namespace fs = std::filesystem;
+using Analytics::EventParameter;
+using Analytics::LocalAnalyticsService;
+using Analytics::LocalRemoteConfigService;
+
+namespace {
+
+// Stored times are local wall-clock seconds, so they are printed as UTC to show the wall clock.
+std::string FormatTime(double localSeconds) {
+    const std::time_t seconds = static_cast<std::time_t>(std::floor(localSeconds));
+    std::tm wall{};
+    gmtime_r(&seconds, &wall);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &wall);
+    return text;
+}
+
+// Integers plain, floats with their point, texts quoted: the kind shows in the value.
+std::string FormatValue(const EventParameter& parameter) {
+    return std::visit([](const auto& value) { return nlohmann::json(value).dump(); }, parameter.Value);
+}
+
+std::string DefaultText(const Analytics::RemoteDefault& entry) {
+    if (entry.Kind == Analytics::REMOTE_VALUE_KIND::INTEGER) {
+        return LocalRemoteConfigService::Format(static_cast<int64_t>(entry.Value));
+    }
+    return LocalRemoteConfigService::Format(entry.Value);
+}
+
+void PrintValues(const LocalRemoteConfigService::Values& values, std::ostream& out) {
+    for (const auto& [key, value] : values) out << "  " << key << " = " << LocalRemoteConfigService::Format(value) << '\n';
+}
+
+}  // namespace
+
+int PrintAnalytics(const fs::path& dataDir, int lastN, std::ostream& out) {
+    const fs::path database = dataDir / "analytics.db";
+    std::error_code ec;
+    if (!fs::exists(database, ec)) {
+        out << "no analytics database at " << database.string() << " (nothing recorded yet)\n";
+        return 0;
+    }
+    const LocalAnalyticsService::Reading reading = LocalAnalyticsService::ReadEvents(database, lastN);
+    if (!reading.Ok) {
+        out << "analytics database " << database.string() << " cannot be read: " << reading.Error << '\n';
+        return 1;
+    }
+    if (reading.Events.empty()) out << "no events in " << database.string() << '\n';
+    for (const LocalAnalyticsService::StoredEvent& event : reading.Events) {
+        out << '#' << event.Id << ' ' << FormatTime(event.Time) << ' ' << event.Name;
+        for (const EventParameter& parameter : event.Parameters) out << ' ' << parameter.Name << '=' << FormatValue(parameter);
+        out << '\n';
+    }
+    return 0;
+}
+
+int PrintRemoteConfig(const fs::path& dataDir, std::ostream& out) {
+    std::string error;
+    const std::optional<LocalRemoteConfigService::Stored> stored = LocalRemoteConfigService::ReadStored(dataDir, error);
+    if (!stored) {
+        out << "remote configuration cache in " << dataDir.string() << " cannot be read (" << error
+            << "); the game uses the defaults\n";
+    }
+    const LocalRemoteConfigService::Values none;
+    const LocalRemoteConfigService::Values& active = stored ? stored->Active : none;
+
+    out << "active remote values:\n";
+    for (const Analytics::RemoteDefault& entry : Analytics::REMOTE_DEFAULTS) {
+        const auto found = active.find(entry.Key);
+        out << "  " << entry.Key << " = "
+            << (found != active.end() ? LocalRemoteConfigService::Format(found->second) : DefaultText(entry) + " (default)")
+            << '\n';
+    }
+    LocalRemoteConfigService::Values others;
+    for (const auto& [key, value] : active) {
+        const bool known = std::any_of(Analytics::REMOTE_DEFAULTS.begin(), Analytics::REMOTE_DEFAULTS.end(),
+                                       [&](const auto& entry) { return entry.Key == key; });
+        if (!known) others.emplace(key, value);
+    }
+    if (!others.empty()) {
+        out << "active values the game does not read:\n";
+        PrintValues(others, out);
+    }
+    if (stored && stored->FetchTime && stored->Fetched != stored->Active) {
+        out << "fetched, active from the next start:\n";
+        PrintValues(stored->Fetched, out);
+    }
+    return stored ? 0 : 1;
+}
+
+}  // namespace Vorlund::App

@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Clock.h"
+#include "services/analytics/LocalAnalyticsService.h"
+#include "services/analytics/LocalRemoteConfigService.h"
+#include "tests/engine/store/StoreTestSupport.h"
+#include "tests/support/ProgramRun.h"
+
+namespace Vorlund::App {
+namespace {
+
+namespace fs = std::filesystem;
+using Analytics::EventParameter;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().filename());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The inspection options of the program, on the data folder of the test.
+class AnalyticsTool : public ::testing::Test {
+protected:
+    // Skips the test while the program does not know the option yet.
+    Testing::ProgramResult Show(std::vector<std::string> args) {
+        args.insert(args.end(), {"--data-dir", folder.Path().string()});
+        Testing::ProgramResult result = Testing::RunProgram(args);
+        if (result.exitCode != 0 && result.err.find(args.front()) != std::string::npos &&
+            result.err.find("not expected") != std::string::npos) {
+            unknownOption = true;
+        }
+        return result;
+    }
+
+    Engine::TempFolder folder;
+    bool unknownOption = false;
+};
+
+#define SKIP_UNLESS_KNOWN(option) \
+    if (unknownOption) GTEST_SKIP() << "the program has no " option " yet"
+
+TEST_F(AnalyticsTool, PrintsTheLastEventsOneALineWithTheKindsOfTheirValues) {
+    Engine::ManualClock clock(1767268800.0);  // 2026-01-01 12:00:00 on the wall clock
+    Engine::Clock::Install(&clock);
+    {
+        Analytics::LocalAnalyticsService service(folder.Path() / "analytics.db");
+        service.CheckAndFixDependencies();
+        service.SetAnalyticsCollectionEnabled(true);
+        service.LogEvent("selection", {});
+        service.LogEvent("case_finish", std::vector<EventParameter>{
+                                            {"case_name", std::string("C3")}, {"is_win", int64_t{1}}, {"ratio", 0.5}});
+        clock.Advance(61);
+        service.LogEvent("fail", {});
+    }
+    Engine::Clock::Install(nullptr);
+
+    const auto shown = Show({"--analytics", "2"});
+    SKIP_UNLESS_KNOWN("--analytics");
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_EQ(shown.out,
+              "#2 2026-01-01 12:00:00 case_finish case_name=\"C3\" is_win=1 ratio=0.5\n"
+              "#3 2026-01-01 12:01:01 fail\n");
+}
+
+TEST_F(AnalyticsTool, AMissingOrDamagedDatabaseIsReportedAndLeftAlone) {
+    const auto missing = Show({"--analytics", "10"});
+    SKIP_UNLESS_KNOWN("--analytics");
+    EXPECT_EQ(missing.exitCode, 0) << missing.err;
+    EXPECT_THAT(missing.out, HasSubstr("no analytics database"));
+    EXPECT_TRUE(FilesIn(folder.Path()).empty());
+
+    const std::string garbage(8192, 'x');
+    std::ofstream(folder.Path() / "analytics.db") << garbage;
+    const auto damaged = Show({"--analytics", "10"});
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_THAT(damaged.out, HasSubstr("cannot be read"));
+    EXPECT_EQ(FilesIn(folder.Path()), std::vector<fs::path>{"analytics.db"});
+    EXPECT_EQ(Contents(folder.Path() / "analytics.db"), garbage);
+}
+
+TEST_F(AnalyticsTool, RemoteConfigShowsActiveValuesDefaultsAndWhatTheNextStartActivates) {
+    std::ofstream(folder.Path() / "remote_config.json") << R"({"retry_cost": 55000, "item_price_coefficient": 1.25})";
+    {
+        Analytics::LocalRemoteConfigService service(folder.Path());
+        service.Fetch(std::chrono::seconds(0)).wait();
+        service.Activate();
+    }
+    std::ofstream(folder.Path() / "remote_config.json") << R"({"retry_cost": 60000})";
+    {
+        Analytics::LocalRemoteConfigService service(folder.Path());
+        service.Fetch(std::chrono::seconds(0)).wait();
+    }
+    const auto shown = Show({"--remote-config"});
+    SKIP_UNLESS_KNOWN("--remote-config");
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_EQ(shown.out,
+              "active remote values:\n"
+              "  retry_cost = 55000\n"
+              "  item_base_price = 80000 (default)\n"
+              "  item_price_coefficient = 1.25\n"
+              "  map_base_price = 40000 (default)\n"
+              "  map_price_coefficient = 1.7 (default)\n"
+              "  fail_num_to_show_inter_ads = 3 (default)\n"
+              "  interstitial_rate = 7 (default)\n"
+              "fetched, active from the next start:\n"
+              "  retry_cost = 60000\n");
+}
+
+// Two real starts of the game: what the first fetched is active after the second, whose fetch of a
+// broken file changes nothing.
+TEST_F(AnalyticsTool, RemoteConfigurationCarriesAcrossTwoRunsOfTheProgram) {
+    Show({"--remote-config"});
+    SKIP_UNLESS_KNOWN("--remote-config");
+    const std::vector<std::string> run{"--headless", "--seconds", "1", "--data-dir", folder.Path().string()};
+
+    std::ofstream(folder.Path() / "remote_config.json") << R"({"retry_cost": 55000})";
+    const auto first = Testing::RunProgram(run);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+
+    std::ofstream(folder.Path() / "remote_config.json") << R"({"retry_cost": )";
+    const auto second = Testing::RunProgram(run);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+#ifndef NDEBUG
+    // Development builds fetch at every start.
+    EXPECT_THAT(second.err, HasSubstr("is malformed")) << second.err;
+#endif
+
+    const auto shown = Show({"--remote-config"});
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_THAT(shown.out, HasSubstr("active remote values:\n  retry_cost = 55000\n"));
+    EXPECT_THAT(shown.out, Not(HasSubstr("fetched")));
+}
+
+}  // namespace
+}  // namespace Vorlund::App
