@@ -1,5 +1,6 @@
 #include "tests/support/HeadlessWorld.h"
 
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/content/TemplateLibrary.h"
 #include "engine/core/Random.h"
 #include "framework/navigation/Navigator.h"
@@ -12,6 +13,7 @@ HeadlessWorld::HeadlessWorld(std::filesystem::path templates, double localSecond
     Engine::Random::InitState(12345);
     Stick::Navigator::Reset();
     Engine::TemplateLibrary::SetRoot(templates.empty() ? Resources("templates") : templates);
+    Engine::SkeletonLibrary::SetRoot(Resources("skeletons"));
 }
 
 HeadlessWorld::~HeadlessWorld() {

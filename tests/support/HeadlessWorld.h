@@ -21,6 +21,9 @@ public:
     Engine::ManualClock& clock() { return clock_; }
     std::uint64_t Run(double seconds) { return world_.RunFor(seconds); }
     void Frame() { world_.Tick(Engine::World::FIXED_STEP); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
 
     static std::filesystem::path Fixtures(const std::string& sub);
     static std::filesystem::path Resources(const std::string& sub);

@@ -21,9 +21,7 @@ protected:
     World& world = headless.world();
     SceneObject* coin = world.CreateObject("coin");
     Transform& t() { return coin->transform; }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) headless.Frame();
-    }
+    void Frames(int n) { headless.Frames(n); }
 };
 
 TEST_F(SequenceTest, CoinBurstMovesOutPausesAndLandsOnTheTargetInTheFrameItsTimeIsUp) {

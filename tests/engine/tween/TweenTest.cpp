@@ -58,9 +58,7 @@ protected:
         child->transform.localPosition = {1, 1, 0};
     }
     Transform& t() { return child->transform; }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) headless.Frame();
-    }
+    void Frames(int n) { headless.Frames(n); }
 };
 
 TEST_F(TweenTest, EachKindLandsOnItsEndValueAndLeavesTheRestAlone) {
