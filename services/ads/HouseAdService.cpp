@@ -42,7 +42,9 @@ std::string TextSetting(std::string_view key, std::string fallback) {
 }
 
 // Enough of the key to tell two apart in a log, never all of it.
-std::string Masked(const std::string& key) { return key.substr(0, std::min<std::size_t>(2, key.size() / 4)) + "******"; }
+std::string Masked(const std::string& key) {
+    return key.substr(0, std::min<std::size_t>(2, key.size() / 4)) + "******";
+}
 
 const char* UnitName(AD_UNIT unit) { return unit == AD_UNIT::INTERSTITIAL ? "interstitial" : "rewarded video"; }
 

@@ -78,7 +78,7 @@ TEST_F(IronSourceAdManagerTest, StartsBothAdUnitsWithTheConfiguredKey) {
 }
 
 struct RewardedCase {
-    bool (Manager::*show)();
+    bool (*show)(Manager&);
     const char* placement;
     const char* event;
 };
@@ -90,7 +90,7 @@ TEST_P(RewardedPlacementTest, ShowsAtItsPlacementAndRoutesTheRewardThenCountsIt)
     WatchEveryReward();
     ads.SetRewardedVideoAvailable(true);
 
-    EXPECT_TRUE((manager.*c.show)());
+    EXPECT_TRUE(c.show(manager));
     EXPECT_EQ(ads.Showing(), c.placement);
     EXPECT_TRUE(log.empty());
 
@@ -101,17 +101,21 @@ TEST_P(RewardedPlacementTest, ShowsAtItsPlacementAndRoutesTheRewardThenCountsIt)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPlacement, RewardedPlacementTest,
-    ::testing::Values(RewardedCase{&Manager::ShowRewardedAdForRetry, "RetryRewardedVideo", "OnRewardedRetry"},
-                      RewardedCase{&Manager::ShowRewardedAdForMoney, "MoneyRewardedVideo", "OnRewardedMoney"},
-                      RewardedCase{&Manager::ShowRewardedAdForMoneyForMap, "MoneyMapRewarded", "OnRewardedMoneyForMap"},
-                      RewardedCase{&Manager::ShowRewardedAdForSpin, "SpinsRewardedVideo", "OnRewardedSpin"},
-                      RewardedCase{&Manager::ShowRewardedAdToGoInMap, "RewardedGoInMap", "OnRewardedGoInMap"},
-                      RewardedCase{&Manager::ShowRewardedAdForSuccess, "SuccessMultipleReward", "OnRewardedForSuccess"},
-                      RewardedCase{&Manager::ShowRewardedAdForAchievementHint, "AchievementHintReward",
-                                   "OnAchievementHintReward"},
-                      RewardedCase{&Manager::ShowRewardedAdForQuizHint, "QuizHintReward", "OnQuizHintReward"},
-                      RewardedCase{&Manager::ShowRewardedAdForRightItem, "RightItemHintReward",
-                                   "OnRightItemHintReward"}));
+    ::testing::Values(
+        RewardedCase{[](Manager& m) { return m.ShowRewardedAdForRetry(); }, "RetryRewardedVideo", "OnRewardedRetry"},
+        RewardedCase{[](Manager& m) { return m.ShowRewardedAdForMoney(); }, "MoneyRewardedVideo", "OnRewardedMoney"},
+        RewardedCase{[](Manager& m) { return m.ShowRewardedAdForMoneyForMap(); },
+                     "MoneyMapRewarded", "OnRewardedMoneyForMap"},
+        RewardedCase{[](Manager& m) { return m.ShowRewardedAdForSpin(); }, "SpinsRewardedVideo", "OnRewardedSpin"},
+        RewardedCase{[](Manager& m) { return m.ShowRewardedAdToGoInMap(); }, "RewardedGoInMap", "OnRewardedGoInMap"},
+        RewardedCase{[](Manager& m) { return m.ShowRewardedAdForSuccess(); },
+                     "SuccessMultipleReward", "OnRewardedForSuccess"},
+        RewardedCase{[](Manager& m) { return m.ShowRewardedAdForAchievementHint(); },
+                     "AchievementHintReward", "OnAchievementHintReward"},
+        RewardedCase{[](Manager& m) { return m.ShowRewardedAdForQuizHint(); }, "QuizHintReward", "OnQuizHintReward"},
+        RewardedCase{[](Manager& m) { return m.ShowRewardedAdForRightItem(); },
+                     "RightItemHintReward", "OnRightItemHintReward"}),
+    [](const auto& info) { return std::string(info.param.placement); });
 
 TEST_F(IronSourceAdManagerTest, ARewardForAnotherPlacementNameIsOnlyCounted) {
     WatchEveryReward();
