@@ -1,5 +1,6 @@
 #include "app/AnalyticsTool.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <nlohmann/json.hpp>
@@ -41,7 +42,9 @@ std::string DefaultText(const Analytics::RemoteDefault& entry) {
 }
 
 void PrintValues(const LocalRemoteConfigService::Values& values, std::ostream& out) {
-    for (const auto& [key, value] : values) out << "  " << key << " = " << LocalRemoteConfigService::Format(value) << '\n';
+    for (const auto& [key, value] : values) {
+        out << "  " << key << " = " << LocalRemoteConfigService::Format(value) << '\n';
+    }
 }
 
 }  // namespace
@@ -61,7 +64,9 @@ int PrintAnalytics(const fs::path& dataDir, int lastN, std::ostream& out) {
     if (reading.Events.empty()) out << "no events in " << database.string() << '\n';
     for (const LocalAnalyticsService::StoredEvent& event : reading.Events) {
         out << '#' << event.Id << ' ' << FormatTime(event.Time) << ' ' << event.Name;
-        for (const EventParameter& parameter : event.Parameters) out << ' ' << parameter.Name << '=' << FormatValue(parameter);
+        for (const EventParameter& parameter : event.Parameters) {
+            out << ' ' << parameter.Name << '=' << FormatValue(parameter);
+        }
         out << '\n';
     }
     return 0;
@@ -80,9 +85,9 @@ int PrintRemoteConfig(const fs::path& dataDir, std::ostream& out) {
     out << "active remote values:\n";
     for (const Analytics::RemoteDefault& entry : Analytics::REMOTE_DEFAULTS) {
         const auto found = active.find(entry.Key);
+        const bool set = found != active.end();
         out << "  " << entry.Key << " = "
-            << (found != active.end() ? LocalRemoteConfigService::Format(found->second) : DefaultText(entry) + " (default)")
-            << '\n';
+            << (set ? LocalRemoteConfigService::Format(found->second) : DefaultText(entry) + " (default)") << '\n';
     }
     LocalRemoteConfigService::Values others;
     for (const auto& [key, value] : active) {

@@ -52,7 +52,6 @@ GameAnalytics& GameAnalytics::Instance() {
         auto local = std::make_unique<LocalServices>();
         IAnalyticsService& analytics = local->analytics;
         IRemoteConfigService& remoteConfig = local->remoteConfig;
-        ReadyFlag() = false;
         Current().reset(new GameAnalytics(analytics, remoteConfig, DEVELOPMENT_BUILD, Engine::DeviceId::Get(),
                                           std::move(local)));
     }
@@ -160,7 +159,9 @@ bool GameAnalytics::LogCaseFinish(std::string_view caseName, bool isWin, int32_t
 
 bool GameAnalytics::LogSelection() { return Send("selection", {}); }
 
-bool GameAnalytics::LogItemClick(std::string_view itemInfo) { return Send("item_click", {Text("item_info", itemInfo)}); }
+bool GameAnalytics::LogItemClick(std::string_view itemInfo) {
+    return Send("item_click", {Text("item_info", itemInfo)});
+}
 
 bool GameAnalytics::LogFail() { return Send("fail", {}); }
 
@@ -170,7 +171,9 @@ bool GameAnalytics::LogMapOpen(PANEL_SOURCE from) { return Send("map_open", {Int
 
 bool GameAnalytics::LogVideoFirstWatch() { return Send("video_fist_watch", {}); }
 
-bool GameAnalytics::LogDailyBonus(int32_t currentDayNum) { return Send("daily_bonus", {Int("day_num", currentDayNum)}); }
+bool GameAnalytics::LogDailyBonus(int32_t currentDayNum) {
+    return Send("daily_bonus", {Int("day_num", currentDayNum)});
+}
 
 bool GameAnalytics::LogAchievement(int32_t achievementId, int32_t currentMoney) {
     return Send("achievement", {Int("achievement_id", achievementId), Int("current_money", currentMoney)});

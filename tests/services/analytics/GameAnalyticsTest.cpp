@@ -119,7 +119,7 @@ TEST_F(GameAnalyticsVocabulary, CaseTraceIdsNameTheirProperty) {
         recorder.Clear();
         analytics.SetUPCaseTrace("110-111", c.id);
         if (c.property) {
-            EXPECT_THAT(recorder.PropertyLog(), ElementsAre(std::pair<std::string, std::string>(*c.property, "110-111")))
+            EXPECT_THAT(recorder.PropertyLog(), ElementsAre(std::pair(*c.property, std::string("110-111"))))
                 << "id " << c.id;
         } else {
             EXPECT_THAT(recorder.PropertyLog(), IsEmpty()) << "id " << c.id;

@@ -59,7 +59,9 @@ TEST_F(LocalAnalytics, EventsKeepTheirTimeUserAndTypedParametersInOrder) {
 TEST_F(LocalAnalytics, ReadingGivesTheLastEventsOldestFirst) {
     {
         auto service = Started();
-        for (int64_t day = 1; day <= 5; ++day) service->LogEvent("daily_bonus", std::vector<EventParameter>{{"day_num", day}});
+        for (int64_t day = 1; day <= 5; ++day) {
+            service->LogEvent("daily_bonus", std::vector<EventParameter>{{"day_num", day}});
+        }
     }
     const auto reading = LocalAnalyticsService::ReadEvents(database, 2);
     ASSERT_TRUE(reading.Ok) << reading.Error;
@@ -90,7 +92,8 @@ TEST_F(LocalAnalytics, ACorruptDatabaseIsMovedAsideForAFreshOne) {
         auto service = Started();
         service->LogEvent("fail", {});
     }
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, {"Analytics database", "is corrupt", "moved it to"})) << log.Dump();
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, {"Analytics database", "is corrupt", "moved it to"}))
+        << log.Dump();
     int asideCount = 0;
     for (const auto& entry : fs::directory_iterator(folder.Path())) {
         asideCount += entry.path().filename().string().starts_with("analytics.db.corrupt-");

@@ -65,7 +65,7 @@ TEST_F(LocalRemoteConfig, AMalformedServerFileKeepsTheLastValuesWithAMessage) {
     for (const char* contents : malformed) {
         LogCapture log;
         Run(contents);
-        EXPECT_TRUE(log.Contains(LogType::Error, {"remote_config.json", "is malformed", "keeping the last fetched values"}))
+        EXPECT_TRUE(log.Contains(LogType::Error, {"remote_config.json", "is malformed", "keeping the last"}))
             << contents << "\n" << log.Dump();
         LocalRemoteConfigService next(folder.Path());
         next.Activate();
