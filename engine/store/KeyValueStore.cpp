@@ -84,12 +84,17 @@ void Upsert(const std::filesystem::path& path, sqlite3_stmt* upsert, std::string
 
 }  // namespace
 
-KeyValueStore::KeyValueStore() : KeyValueStore(std::filesystem::path(), false) {}
+KeyValueStore::KeyValueStore() : KeyValueStore(std::filesystem::path(), StoreOpener::OpenInMemory()) {}
 
-KeyValueStore::KeyValueStore(const std::filesystem::path& path) : KeyValueStore(path, true) {}
+KeyValueStore::KeyValueStore(const std::filesystem::path& path) : KeyValueStore(path, StoreOpener::Open(path)) {}
 
-KeyValueStore::KeyValueStore(std::filesystem::path filePath, bool openFile) : path(std::move(filePath)) {
-    StoreOpener::Result opened = openFile ? StoreOpener::Open(path) : StoreOpener::OpenInMemory();
+std::unique_ptr<KeyValueStore> KeyValueStore::OpenReadOnly(const std::filesystem::path& path, std::string& reason) {
+    SqliteDatabase db = StoreOpener::OpenReadOnly(path, reason);
+    if (!db) return nullptr;
+    return std::unique_ptr<KeyValueStore>(new KeyValueStore(path, StoreOpener::Result{std::move(db), false, false}));
+}
+
+KeyValueStore::KeyValueStore(std::filesystem::path filePath, StoreOpener::Result opened) : path(std::move(filePath)) {
     db = std::move(opened.db);
     inMemory = opened.inMemory;
 

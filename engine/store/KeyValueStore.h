@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/store/SqliteHandle.h"
+#include "engine/store/StoreOpener.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +41,9 @@ public:
     KeyValueStore();
     // Opens or creates the file, and its folders.
     explicit KeyValueStore(const std::filesystem::path& path);
+    // The store of an existing file, only to read (see StoreOpener::OpenReadOnly); null, with the
+    // reason, when the file cannot be read as a store. Its setters fail with a logged error.
+    static std::unique_ptr<KeyValueStore> OpenReadOnly(const std::filesystem::path& path, std::string& reason);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -69,7 +73,7 @@ public:
     const std::filesystem::path& Path() const { return path; }
 
 private:
-    KeyValueStore(std::filesystem::path path, bool openFile);
+    KeyValueStore(std::filesystem::path path, StoreOpener::Result opened);
 
     std::filesystem::path path;
     bool inMemory = true;

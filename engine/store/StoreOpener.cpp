@@ -180,4 +180,30 @@ StoreOpener::Result StoreOpener::OpenInMemory(const Schema& schema) {
     return {std::move(db), true, false};
 }
 
+SqliteDatabase StoreOpener::OpenReadOnly(const fs::path& path, std::string& reason, const Schema& schema) {
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        reason = error ? error.message() : "no such file";
+        return nullptr;
+    }
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    SqliteDatabase db(raw);
+    Status status{code, code == SQLITE_OK ? "" : (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code))};
+    if (status) {
+        sqlite3_busy_timeout(db.get(), BUSY_TIMEOUT_MS);
+        std::string check;
+        status = QueryText(db.get(), "PRAGMA quick_check", check);
+        if (status && check != "ok") status = {SQLITE_CORRUPT, check};
+    }
+    if (status) {
+        if (Status s = Exec(db.get(), schema.probe); !s) {
+            status = {s.code, std::string(schema.mismatch) + ": " + s.message};
+        }
+    }
+    if (status) return db;
+    reason = IsCorruption(status.code) ? "corrupt (" + status.message + ")" : status.message;
+    return nullptr;
+}
+
 }  // namespace Vorlund::Engine
