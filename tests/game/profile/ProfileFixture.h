@@ -10,6 +10,7 @@
 #include "framework/signals/GameSignals.h"
 #include "framework/signals/Signals.h"
 #include "game/profile/LocalDateTime.h"
+#include "tests/support/AnalyticsRecorder.h"
 
 namespace Vorlund::Brackwater {
 
@@ -30,6 +31,8 @@ public:
         Stick::Signals::Get<ShowAchievementEvent>().AddListener(this, &SignalLog::ShowAchievement);
         Stick::Signals::Get<ItemPurchaseSignal>().AddListener(this, &SignalLog::ItemPurchase);
         Stick::Signals::Get<UpdateFailCount>().AddListener(this, &SignalLog::FailCount);
+        Stick::Signals::Get<TotalFailIncrement>().AddListener(this, &SignalLog::TotalFail);
+        Stick::Signals::Get<TotalSuccessIncrement>().AddListener(this, &SignalLog::TotalSuccess);
     }
     ~SignalLog() {
         Stick::Signals::Get<ChangeMoneySignal>().RemoveListener(this, &SignalLog::Money);
@@ -40,6 +43,8 @@ public:
         Stick::Signals::Get<ShowAchievementEvent>().RemoveListener(this, &SignalLog::ShowAchievement);
         Stick::Signals::Get<ItemPurchaseSignal>().RemoveListener(this, &SignalLog::ItemPurchase);
         Stick::Signals::Get<UpdateFailCount>().RemoveListener(this, &SignalLog::FailCount);
+        Stick::Signals::Get<TotalFailIncrement>().RemoveListener(this, &SignalLog::TotalFail);
+        Stick::Signals::Get<TotalSuccessIncrement>().RemoveListener(this, &SignalLog::TotalSuccess);
     }
     SignalLog(const SignalLog&) = delete;
     SignalLog& operator=(const SignalLog&) = delete;
@@ -55,14 +60,18 @@ private:
     void ShowAchievement(ARCHIVE_TYPE type) { lines.push_back("ShowAchievementEvent(" + std::string(ToString(type)) + ")"); }
     void ItemPurchase(const std::string& key) { lines.push_back("ItemPurchaseSignal(" + key + ")"); }
     void FailCount() { lines.push_back("UpdateFailCount"); }
+    void TotalFail(int32_t count) { lines.push_back("TotalFailIncrement(" + std::to_string(count) + ")"); }
+    void TotalSuccess(int32_t count) { lines.push_back("TotalSuccessIncrement(" + std::to_string(count) + ")"); }
 };
 
-// A profile in a fresh in-memory store, on a local clock that stands still until moved.
+// A profile in a fresh in-memory store, on a local clock that stands still until moved, with
+// analytics recorded.
 class ProfileFixture : public ::testing::Test {
 protected:
     ProfileFixture() {
         Engine::Clock::Install(&clock);
         Engine::Prefs::Install(&store);
+        recorder.Install();
     }
     ~ProfileFixture() override {
         Engine::Prefs::Install(nullptr);
@@ -73,6 +82,7 @@ protected:
 
     Engine::ManualClock clock{At(10, 20, 30).Seconds()};
     Engine::KeyValueStore store;
+    Testing::AnalyticsRecorder recorder;
     SignalLog signals;
 };
 

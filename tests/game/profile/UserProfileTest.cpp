@@ -17,6 +17,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Entry = Engine::KeyValueStore::Entry;
 using Lines = std::vector<std::string>;
+using Event = Testing::AnalyticsRecorder::Event;
 
 using UserProfileTest = ProfileFixture;
 
@@ -27,6 +28,7 @@ TEST_F(UserProfileTest, FreshProfileGetsStartingMoneyAndSpinsOnce) {
     EXPECT_EQ(UserProfile::GetMoney(), Config::BEGIN_MONEY);
     EXPECT_EQ(UserProfile::GetSpin(), Config::BEGIN_SPINS);
     EXPECT_THAT(signals.lines, ElementsAre("ChangeMoneySignal(5)"));
+    EXPECT_EQ(recorder.Property("coin_balance"), "5");
 
     UserProfile::SetMoney(0, false);
     UserProfile::UpdateMoney();
@@ -99,15 +101,26 @@ TEST_F(UserProfileTest, CheckInPassedCaseBuildsTheTraceOnce) {
     EXPECT_EQ(UserProfile::GetCaseTrace(), "|:0:3:12");
     EXPECT_TRUE(UserProfile::IsPassedCase(12));
     EXPECT_FALSE(UserProfile::IsPassedCase(4));
+    EXPECT_EQ(recorder.Property("case_trace"), "|:0:3:12");
+    EXPECT_EQ(recorder.Property("case_trace1"), "^");
+    EXPECT_EQ(recorder.Property("case_trace2"), "^");
+    EXPECT_EQ(recorder.PropertyLog().size(), 9u) << "three pieces for each of the three new cases";
 }
 
 TEST_F(UserProfileTest, TraceStopsGrowingPastItsLimitWhileCasesAreStillMarked) {
     // "|" and 23 pieces ":1nn" make 93 characters; the 24th would make 97.
-    for (int32_t n = 100; n < 124; ++n) UserProfile::CheckInPassedCase(n);
+    for (int32_t n = 100; n < 123; ++n) UserProfile::CheckInPassedCase(n);
     const std::string trace = UserProfile::GetCaseTrace();
-    EXPECT_EQ(trace.size(), 93u);
-    EXPECT_TRUE(trace.ends_with(":122"));
+    ASSERT_EQ(trace.size(), 93u);
+    EXPECT_EQ(recorder.Property("case_trace"), trace.substr(0, 32));
+    EXPECT_EQ(recorder.Property("case_trace1"), trace.substr(32, 32));
+    EXPECT_EQ(recorder.Property("case_trace2"), trace.substr(64));
+
+    recorder.Clear();
+    UserProfile::CheckInPassedCase(123);
+    EXPECT_EQ(UserProfile::GetCaseTrace(), trace);
     EXPECT_TRUE(UserProfile::IsPassedCase(123));
+    EXPECT_THAT(recorder.PropertyLog(), IsEmpty()) << "a trace that is not stored is not reported";
 }
 
 TEST(UserProfileChopTest, CutsIntoPiecesWithAShorterLast) {
@@ -149,6 +162,7 @@ TEST_F(UserProfileTest, StoryEndingShowsEveryTimeOtherAchievementsOnlyTheFirst) 
                                            "NewAchievementUnlock", "ShowAchievementEvent(SECRET_1)",
                                            "ShowAchievementEvent(HAPPY_ENDING)"));
     EXPECT_TRUE(UserProfile::IsArchivementGot(ARCHIVE_TYPE::SECRET_1));
+    EXPECT_THAT(recorder.Events(), ElementsAre(Event{"achievement", {{"achievement_id", int64_t{8}}, {"current_money", int64_t{0}}}}));
 }
 
 TEST_F(UserProfileTest, AchievementGotFollowsItsOverrideKeyWhenPresent) {
@@ -184,6 +198,7 @@ TEST_F(UserProfileTest, LuckyNumbersCountOnceAndTheLastCompletesTheAchievementQu
     EXPECT_EQ(UserProfile::GetAchievementItemsCount(ARCHIVE_TYPE::LUCKY_NUMBER), 4);
     EXPECT_TRUE(UserProfile::IsArchivementGot(ARCHIVE_TYPE::LUCKY_NUMBER));
     EXPECT_THAT(signals.lines, ElementsAre("NewAchievementUnlock")) << "no popup for the lucky-number achievement";
+    EXPECT_THAT(recorder.Events(), IsEmpty());
 }
 
 TEST_F(UserProfileTest, ResetLeavesOnlyTheStartingProfile) {
@@ -273,7 +288,21 @@ TEST_F(UserProfileTest, UserLevelOnlyRises) {
     EXPECT_TRUE(store.HasKey("level")) << "the first read writes the level";
     UserProfile::SetUserLevel(12);
     UserProfile::SetUserLevel(10);
+    UserProfile::SetUserLevel(12);
     EXPECT_EQ(UserProfile::GetUserLevel(), 12);
+    EXPECT_THAT(recorder.PropertyLog(), ElementsAre(std::pair<std::string, std::string>{"level", "12"}));
+}
+
+TEST_F(UserProfileTest, CountersRaiseTheirSignalsAndUserProperties) {
+    UserProfile::IncrementTotalFailCount();
+    UserProfile::IncrementTotalFailCount();
+    UserProfile::IncrementTotalSuccessCount();
+    UserProfile::AddDiscoverCaseCount();
+    EXPECT_THAT(signals.lines, ElementsAre("TotalFailIncrement(1)", "TotalFailIncrement(2)", "TotalSuccessIncrement(1)"));
+    EXPECT_EQ(recorder.Property("fail_count"), "2");
+    EXPECT_EQ(recorder.Property("finished_case_num"), "1");
+    EXPECT_EQ(UserProfile::GetAchievementItemsCount(ARCHIVE_TYPE::TRY_AND_TRY), 2);
+    EXPECT_EQ(UserProfile::GetAchievementItemsCount(ARCHIVE_TYPE::WIN), 1);
 }
 
 TEST_F(UserProfileTest, UsingTimeAddsTheWholeSecondsSinceTheClockStarted) {
