@@ -17,6 +17,7 @@
 #include "engine/store/Prefs.h"
 #include "game/profile/UserProfile.h"
 #include "game/profile/Util.h"
+#include "tests/support/AnalyticsRecorder.h"
 
 // The program's sources are not a library of their own; the tool is compiled into this test.
 #include "app/ProfileTool.cpp"
@@ -55,6 +56,8 @@ protected:
 TEST_F(ProfileToolTest, ListsWhatTheGameStoredSortedWithTypes) {
     Engine::ManualClock clock(LocalDateTime::FromFields({2026, 1, 1, 10, 20, 30}).Seconds());
     Engine::Clock::Install(&clock);
+    Testing::AnalyticsRecorder analytics;
+    analytics.Install();
     auto store = std::make_unique<Engine::KeyValueStore>(file());
     Engine::Prefs::Install(store.get());
     UserProfile::UpdateMoney();
