@@ -1,12 +1,17 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace Vorlund::Engine {
 
 namespace {
 ILogHandler* currentHandler = nullptr;
+std::recursive_mutex& HandlerMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
 }
+}  // namespace
 
 const char* LogTypeName(LogType type) {
     switch (type) {
@@ -33,8 +38,24 @@ ILogHandler& Logger::DefaultHandler() {
     return handler;
 }
 
-ILogHandler& Logger::Handler() { return currentHandler ? *currentHandler : DefaultHandler(); }
+ILogHandler& Logger::Handler() {
+    std::lock_guard lock(HandlerMutex());
+    return currentHandler ? *currentHandler : DefaultHandler();
+}
 
-void Logger::SetHandler(ILogHandler* handler) { currentHandler = handler; }
+void Logger::SetHandler(ILogHandler* handler) {
+    std::lock_guard lock(HandlerMutex());
+    currentHandler = handler;
+}
+
+void Logger::Write(LogType type, const Object* context, fmt::string_view format, fmt::format_args args) {
+    std::lock_guard lock(HandlerMutex());
+    (currentHandler ? *currentHandler : DefaultHandler()).LogFormat(type, context, format, args);
+}
+
+void Logger::WriteException(const std::exception& exception, const Object* context) {
+    std::lock_guard lock(HandlerMutex());
+    (currentHandler ? *currentHandler : DefaultHandler()).LogException(exception, context);
+}
 
 }  // namespace Vorlund::Engine

@@ -28,18 +28,22 @@ public:
     void LogException(const std::exception& exception, const Object* context) override;
 };
 
+// Any thread may log: messages pass one at a time, and a handler is never replaced while
+// it is writing one.
 class Logger {
 public:
     // The handler in use; never null. Replacing it does not take ownership.
     static ILogHandler& Handler();
     static void SetHandler(ILogHandler* handler);  // nullptr restores the default
     static ILogHandler& DefaultHandler();
+    static void Write(LogType type, const Object* context, fmt::string_view format, fmt::format_args args);
+    static void WriteException(const std::exception& exception, const Object* context);
 };
 
 namespace Log {
 template <typename... Args>
 void Write(LogType type, fmt::format_string<Args...> format, Args&&... args) {
-    Logger::Handler().LogFormat(type, nullptr, format, fmt::make_format_args(args...));
+    Logger::Write(type, nullptr, format, fmt::make_format_args(args...));
 }
 template <typename... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
@@ -53,7 +57,7 @@ template <typename... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(LogType::Error, format, std::forward<Args>(args)...);
 }
-inline void Exception(const std::exception& e) { Logger::Handler().LogException(e, nullptr); }
+inline void Exception(const std::exception& e) { Logger::WriteException(e, nullptr); }
 }  // namespace Log
 
 }  // namespace Vorlund::Engine

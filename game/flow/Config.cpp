@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "services/analytics/IRemoteConfigService.h"
 
 namespace Vorlund::Brackwater {
 
@@ -21,7 +22,9 @@ std::string_view Trim(std::string_view text) {
 
 // The remote service while analytics is ready, else none.
 const Analytics::IRemoteValues* ReadyRemote() {
-    return Config::AnalyticsAppIsReady.load() ? remoteValues.load() : nullptr;
+    if (!Config::AnalyticsAppIsReady.load()) return nullptr;
+    if (const auto* installed = remoteValues.load()) return installed;
+    return &Analytics::GameAnalytics::Instance().RemoteConfig();
 }
 
 int32_t RemoteInt(const Analytics::RemoteDefault& entry) {

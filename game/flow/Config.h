@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "framework/types/ItemKey.h"
 #include "framework/remote/IRemoteValues.h"
+#include "services/analytics/GameAnalytics.h"
 #include "framework/remote/RemoteDefaults.h"
 #include "framework/types/CaseData.h"
 
@@ -77,7 +78,7 @@ public:
     // The root controller; a weak reference, so it reads as null once the scene is gone.
     static inline Engine::Ref<Engine::Component> routineRunner;
     // Written by the analytics start-up on a worker thread, read on the main thread.
-    static inline std::atomic<bool> AnalyticsAppIsReady{false};
+    static inline std::atomic<bool>& AnalyticsAppIsReady = Analytics::GameAnalytics::ReadyFlag();
 
     // --- Developer switches (the values the game is built with) ---------------------------
     static inline bool IS_DEBUG = false;
@@ -189,7 +190,8 @@ public:
     static constexpr int32_t DEFAULT_FAIL_NUM_TO_SHOW_INTER_ADS =
         static_cast<int32_t>(Analytics::REMOTE_FAIL_NUM_TO_SHOW_INTER_ADS.Value);
 
-    // Where the remote properties read once analytics is ready; not owned, null for none.
+    // Where the remote properties read once analytics is ready; not owned. Null (the
+    // default) reads the analytics wrapper's remote configuration.
     static void SetRemoteValues(Analytics::IRemoteValues* remote);
 
     // The default until AnalyticsAppIsReady, then the service's value for the key. A value

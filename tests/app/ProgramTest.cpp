@@ -38,6 +38,19 @@ TEST_F(ProgramTest, HeadlessWithoutSecondsStopsOnItsOwn) {
     EXPECT_THAT(r.out, HasSubstr("600 frames"));
 }
 
+TEST_F(ProgramTest, ShowcasePlaysFiveSecondsHeadless) {
+    auto r = RunProgram({"--headless", "--open", "Showcase", "--seconds", "5", "--data-dir", dataDir.string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("300 frames"));
+    EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+}
+
+TEST_F(ProgramTest, CheckContentLoadsEveryShippedTemplate) {
+    auto r = RunProgram({"--check-content"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_THAT(r.out, HasSubstr(" 0 with errors"));
+}
+
 TEST_F(ProgramTest, VersionAndHelp) {
     auto version = RunProgram({"--version"});
     EXPECT_EQ(version.exitCode, 0);

@@ -209,11 +209,8 @@ TEST_F(ConfigRemoteTest, DefaultsUntilAnalyticsIsReadyThenTheServiceValues) {
     ExpectEvery(&RemoteProperty::remote);
 }
 
-TEST_F(ConfigRemoteTest, DefaultsWhenReadyWithoutAServiceOrAValue) {
+TEST_F(ConfigRemoteTest, DefaultsWhenReadyWithoutAValue) {
     Config::AnalyticsAppIsReady = true;
-    Config::SetRemoteValues(nullptr);
-    ExpectEvery(&RemoteProperty::builtIn);
-
     Config::SetRemoteValues(&remote);
     remote.longs.clear();
     remote.doubles.clear();
