@@ -14,7 +14,7 @@
 
 namespace Vorlund::Brackwater {
 
-// 2026-01-01 at the given time of day on the local wall clock.
+// That time on the given day of January 2026, on the local wall clock.
 inline LocalDateTime At(int32_t hour, int32_t minute, int32_t second, int32_t day = 1) {
     return LocalDateTime::FromFields({2026, 1, day, hour, minute, second});
 }
