@@ -20,7 +20,6 @@
 #include "tests/support/AnalyticsRecorder.h"
 
 // The program's sources are not a library of their own; the tool is compiled into this test.
-#include "app/ProfileTool.cpp"
 
 namespace Vorlund::App {
 namespace {
