@@ -10,7 +10,6 @@
 #include "services/notifications/NotificationFile.h"
 
 // The program's sources are not a library of their own; the tool is compiled into this test.
-#include "app/NotificationsTool.h"
 
 namespace Vorlund::App {
 namespace {
