@@ -1,16 +1,30 @@
 #pragma once
+#include <cstdint>
+
 #include "app/Options.h"
+
+namespace Vorlund::Engine {
+class GameWindow;
+class World;
+}  // namespace Vorlund::Engine
 
 namespace Vorlund::App {
 
-// Sets up the engine, opens the first window and runs the frame loop.
+// Sets up the engine, opens the first window and runs the frame loop: in a desktop
+// window when there is a display, else headless with fixed steps and game time.
 class GameRunner {
 public:
     explicit GameRunner(Options options) : options_(std::move(options)) {}
     int Run();
 
 private:
+    std::uint64_t RunHeadless(Engine::World& world);
+    std::uint64_t RunWindowed(Engine::World& world, Engine::GameWindow& window);
+    // Draws the world's current state off screen and saves it; false when it failed.
+    bool SaveHeadlessScreenshot(Engine::World& world) const;
+
     Options options_;
+    bool screenshotFailed_ = false;
 };
 
 }  // namespace Vorlund::App

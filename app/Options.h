@@ -12,6 +12,7 @@ struct Options {
     std::optional<double> seconds;
     std::string dataDir;
     std::optional<std::uint32_t> seed;
+    std::string screenshot;  // PNG file for the last frame; empty: none
 };
 
 }  // namespace Vorlund::App

@@ -1,0 +1,88 @@
+#include "engine/platform/GameWindow.h"
+
+#include "engine/core/Log.h"
+#include "engine/visual/Screen.h"
+
+namespace Vorlund::Engine {
+
+namespace {
+
+constexpr double DEFAULT_REFRESH_RATE = 60.0;
+
+// The reference size, shrunk to fit the display's usable area with the aspect kept.
+SDL_Point InitialSize() {
+    int w = Screen::REFERENCE_WIDTH, h = Screen::REFERENCE_HEIGHT;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h < h) {
+        h = usable.h * 9 / 10;
+        w = h * Screen::REFERENCE_WIDTH / Screen::REFERENCE_HEIGHT;
+    }
+    return {w, h};
+}
+
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Warning("no display for a window: {}", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<GameWindow> window(new GameWindow());
+    SDL_Point size = InitialSize();
+    window->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window->window_) {
+        Log::Warning("the window could not be opened: {}", SDL_GetError());
+        return nullptr;
+    }
+    // SDL_RENDER_DRIVER in the environment chooses the renderer (software for exact pictures).
+    window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!window->renderer_) window->renderer_ = SDL_CreateRenderer(window->window_, -1, 0);
+    if (!window->renderer_) {
+        Log::Warning("no renderer for the window: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window->window_), &mode) == 0 && mode.refresh_rate > 0)
+        window->frameSeconds_ = 1.0 / mode.refresh_rate;
+    else
+        window->frameSeconds_ = 1.0 / DEFAULT_REFRESH_RATE;
+    window->RefreshSize();
+    window->KeepAwake();
+    return window;
+}
+
+GameWindow::~GameWindow() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // With no subsystem left in use, SDL lets go of the rest of what video brought up.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+const char* GameWindow::RendererName() const {
+    SDL_RendererInfo info;
+    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "none";
+}
+
+void GameWindow::RefreshSize() {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    view_ = Letterbox::Fit(w, h, pw, ph);
+    Screen::SetSize(view_.Viewport().w, view_.Viewport().h);
+}
+
+void GameWindow::KeepAwake() {
+    if (awakeKnown_ && sleepTimeout_ == Screen::sleepTimeout) return;
+    awakeKnown_ = true;
+    sleepTimeout_ = Screen::sleepTimeout;
+    if (sleepTimeout_ == SleepTimeout::NEVER_SLEEP)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+void GameWindow::Present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace Vorlund::Engine

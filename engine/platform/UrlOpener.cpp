@@ -1,0 +1,105 @@
+#include "engine/platform/UrlOpener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstring>
+#include <thread>
+
+#include "engine/core/Log.h"
+
+extern char** environ;
+
+namespace Vorlund::Engine {
+
+namespace {
+
+UrlOpener::Launcher& CurrentLauncher() {
+    static UrlOpener::Launcher launcher = &UrlOpener::Spawn;
+    return launcher;
+}
+
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// RFC 3986 unreserved characters and reserved delimiters, as they stand in a well-formed address.
+bool Kept(char c) {
+    if (IsAlpha(c) || (c >= '0' && c <= '9')) return true;
+    return std::strchr("-._~:/?#[]@!$&'()*+,;=", c) != nullptr && c != '\0';
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+// The host part of "scheme://host...": up to the first '/', '?' or '#'.
+bool HasHost(std::string_view address) {
+    std::size_t start = address.find("://") + 3;
+    std::size_t end = address.find_first_of("/?#", start);
+    std::string_view authority = address.substr(start, end == std::string_view::npos ? end : end - start);
+    std::size_t at = authority.rfind('@');
+    std::string_view host = at == std::string_view::npos ? authority : authority.substr(at + 1);
+    return !host.empty() && host[0] != ':';
+}
+
+}  // namespace
+
+std::optional<std::string> UrlOpener::Encode(std::string_view address) {
+    bool web = StartsWithNoCase(address, "http://") || StartsWithNoCase(address, "https://");
+    if (!web || !HasHost(address)) {
+        Log::Warning("not opening '{}': only http and https addresses with a host are opened", address);
+        return std::nullopt;
+    }
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(address.size());
+    for (std::size_t i = 0; i < address.size(); ++i) {
+        char c = address[i];
+        bool escape = c == '%' && i + 2 < address.size() && IsHex(address[i + 1]) && IsHex(address[i + 2]);
+        if (Kept(c) || escape) {
+            out += c;
+        } else {
+            auto byte = static_cast<unsigned char>(c);
+            out += '%';
+            out += HEX[byte >> 4];
+            out += HEX[byte & 0xF];
+        }
+    }
+    return out;
+}
+
+bool UrlOpener::Open(std::string_view address) {
+    std::optional<std::string> encoded = Encode(address);
+    if (!encoded) return false;
+    if (!CurrentLauncher()({OPENER, *encoded})) {
+        Log::Warning("could not start {} for '{}'", OPENER, *encoded);
+        return false;
+    }
+    return true;
+}
+
+void UrlOpener::SetLauncher(Launcher launcher) { CurrentLauncher() = launcher ? std::move(launcher) : &UrlOpener::Spawn; }
+
+bool UrlOpener::Spawn(const std::vector<std::string>& argv) {
+    if (argv.empty()) return false;
+    std::vector<std::string> copies = argv;
+    std::vector<char*> args;
+    for (auto& a : copies) args.push_back(a.data());
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+    if (rc != 0) {
+        Log::Warning("{} did not start: {}", argv[0], std::strerror(rc));
+        return false;
+    }
+    // The opener hands the address to the browser and exits; reap it so it leaves no zombie.
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    return true;
+}
+
+}  // namespace Vorlund::Engine

@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vorlund::Engine {
+
+// Opens web addresses in the system's browser. The address is passed as one argument of
+// the opener program (xdg-open) started directly, never through a shell, so nothing in
+// it can change what runs.
+class UrlOpener {
+public:
+    static constexpr const char* OPENER = "xdg-open";
+
+    // Starts a program from its argv (argv[0] looked up on PATH); false when it could not start.
+    using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
+
+    // The address with every character outside the unreserved and the URL's structural
+    // ones percent-encoded (existing %XX escapes kept); nothing, with a warning, unless it
+    // is an http or https address with a host.
+    static std::optional<std::string> Encode(std::string_view address);
+    // False, with a warning, when the address is refused or the opener did not start.
+    static bool Open(std::string_view address);
+
+    // Replaces how the opener is started (tests); an empty one restores the real launcher.
+    static void SetLauncher(Launcher launcher);
+    // The real launcher: posix_spawnp with no shell; the child is reaped in the background.
+    static bool Spawn(const std::vector<std::string>& argv);
+};
+
+}  // namespace Vorlund::Engine

@@ -1,0 +1,57 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/PolygonTriangulator.h"
+
+namespace Vorlund::Engine {
+
+// Triangles in target pixels (origin top-left, y down), gathered into buffers that are
+// reused every frame and sent to SDL_RenderGeometry in as few calls as the order of
+// drawing allows: a change of texture sends what came before it.
+class GeometryBatch {
+public:
+    // How far a curve may stray from the true circle, in pixels.
+    static constexpr float CURVE_TOLERANCE = 0.25f;
+
+    void Begin(SDL_Renderer* renderer);
+    // Sends everything gathered so far.
+    void Flush();
+
+    void Triangle(Vector2 a, Vector2 b, Vector2 c, SDL_Color color);
+    // Corners in order around the quad.
+    void Quad(const Vector2 (&corners)[4], SDL_Color color);
+    void TexturedQuad(const Vector2 (&corners)[4], const Vector2 (&uv)[4], SDL_Texture* texture, SDL_Color tint);
+    // An ellipse through centre ± axisX and centre ± axisY.
+    void Ellipse(Vector2 centre, Vector2 axisX, Vector2 axisY, SDL_Color color);
+    void Circle(Vector2 centre, float radius, SDL_Color color);
+    // A stroke of `width` with round ends, as one convex outline.
+    void Line(Vector2 from, Vector2 to, float width, SDL_Color color);
+    void Polygon(std::span<const Vector2> outline, SDL_Color color);
+
+    // Segments for a full circle of this radius in pixels.
+    static int Segments(float radius);
+    std::size_t DrawCalls() const { return drawCalls_; }
+
+private:
+    void Use(SDL_Texture* texture);
+    int Vertex(Vector2 p, SDL_Color color, Vector2 uv = {});
+    // A fan around `centre` over the vertices added since `first`, closed back to `first`.
+    void CloseFan(int centre, int first);
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<int> polygonIndices_;
+    PolygonTriangulator triangulator_;
+    std::size_t drawCalls_ = 0;
+};
+
+// A colour as SDL takes it, each channel clamped to 0..1 first.
+SDL_Color ToSdlColor(Color color);
+
+}  // namespace Vorlund::Engine

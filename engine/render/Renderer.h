@@ -1,0 +1,48 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include "engine/core/World.h"
+#include "engine/render/CanvasLayer.h"
+#include "engine/render/GeometryBatch.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/render/WorldLayer.h"
+
+namespace Vorlund::Engine {
+
+// Draws the world each frame onto an SDL renderer: cleared to the main camera's
+// background colour, the world layer through that camera, then the interface canvases.
+// Without a target nothing is drawn (headless runs). The platform presents the frame.
+class Renderer final : public WorldSystem {
+public:
+    static constexpr FramePhase PHASE = FramePhase::Render;
+
+    explicit Renderer(World& world) : world_(world) {}
+    ~Renderer() override;
+
+    // Where to draw: the screen is `viewport` of the renderer's output (its size is the
+    // Screen's); what lies outside it is cleared black. Textures of a previous target are
+    // dropped, so detach (null) before that renderer is destroyed.
+    void SetTarget(SDL_Renderer* renderer, SDL_Rect viewport);
+    void Detach() { SetTarget(nullptr, {}); }
+    bool HasTarget() const { return target_ != nullptr; }
+
+    void Step(float dt) override { Draw(); }
+    // Draws the current state now.
+    void Draw();
+
+    std::size_t LastDrawCalls() const { return batch_.DrawCalls(); }
+    TextCache& Texts() { return texts_; }
+
+private:
+    World& world_;
+    SDL_Renderer* target_ = nullptr;
+    SDL_Rect viewport_{};
+    GeometryBatch batch_;
+    TextureLibrary textures_;
+    TextCache texts_;
+    WorldLayer worldLayer_;
+    CanvasLayer canvasLayer_;
+};
+
+}  // namespace Vorlund::Engine

@@ -1,0 +1,102 @@
+#include "engine/render/TextCache.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace Vorlund::Engine {
+
+namespace {
+constexpr int MAX_PIXEL_SIZE = 512;
+}  // namespace
+
+fs::path TextCache::FontFile() {
+    std::error_code ec;
+    std::vector<fs::path> shipped;
+    for (const auto& entry : fs::directory_iterator(fs::path(TOLLYBROOK_RESOURCE_DIR) / "fonts", ec))
+        if (entry.path().extension() == ".ttf") shipped.push_back(entry.path());
+    if (!shipped.empty()) return *std::min_element(shipped.begin(), shipped.end());
+    if (fs::is_regular_file(SYSTEM_FONT, ec)) return SYSTEM_FONT;
+    return {};
+}
+
+TextCache::TextCache() : fontFile_(FontFile()) {
+    if (fontFile_.empty()) {
+        Log::Warning("no font in resources/fonts nor at {}; texts are not drawn", SYSTEM_FONT);
+        return;
+    }
+    ttf_ = TTF_Init() == 0;
+    if (!ttf_) Log::Warning("text drawing is off: {}", TTF_GetError());
+}
+
+TextCache::~TextCache() {
+    Clear();
+    for (auto& [size, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+    if (ttf_) TTF_Quit();
+}
+
+void TextCache::Use(SDL_Renderer* renderer) {
+    if (renderer == renderer_) return;
+    Clear();
+    renderer_ = renderer;
+}
+
+void TextCache::Clear() {
+    for (auto& [key, entry] : textures_)
+        if (entry.rendered.texture) SDL_DestroyTexture(entry.rendered.texture);
+    textures_.clear();
+}
+
+TTF_Font* TextCache::Font(int pixelSize) {
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(fontFile_.string().c_str(), pixelSize);
+    if (!font) Log::Warning("font {} could not be opened at {} px: {}", fontFile_.string(), pixelSize, TTF_GetError());
+    fonts_.emplace(pixelSize, font);
+    return font;
+}
+
+const TextTexture* TextCache::Find(std::string_view text, int pixelSize, int wrapWidth, TextAlignment alignment) {
+    if (!ttf_ || !renderer_ || text.empty() || pixelSize <= 0) return nullptr;
+    KeyView key{text, std::min(pixelSize, MAX_PIXEL_SIZE), std::max(wrapWidth, 0), static_cast<int>(alignment)};
+    auto it = textures_.find(key);
+    if (it == textures_.end())
+        it = textures_.emplace(Key{std::string(text), key.size, key.wrap, key.alignment}, Entry{Render(key)}).first;
+    it->second.lastUsed = frame_;
+    return it->second.rendered.texture ? &it->second.rendered : nullptr;
+}
+
+TextTexture TextCache::Render(const KeyView& key) {
+    TTF_Font* font = Font(key.size);
+    if (!font) return {};
+    static constexpr int ALIGN[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(font, ALIGN[key.alignment]);
+    std::string text(key.text);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                          static_cast<Uint32>(key.wrap));
+    if (!surface) {
+        Log::Warning("text '{}' could not be rendered: {}", text, TTF_GetError());
+        return {};
+    }
+    TextTexture result{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (result.texture) SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
+    return result;
+}
+
+void TextCache::EndFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    std::erase_if(textures_, [&](auto& item) {
+        if (item.second.lastUsed + KEEP_FRAMES >= frame_) return false;
+        if (item.second.rendered.texture) SDL_DestroyTexture(item.second.rendered.texture);
+        return true;
+    });
+}
+
+}  // namespace Vorlund::Engine

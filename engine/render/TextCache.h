@@ -1,0 +1,80 @@
+#pragma once
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/visual/Text.h"
+
+namespace Vorlund::Engine {
+
+// A line or block of text rendered once in white, to be tinted when drawn.
+struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // pixels
+};
+
+// Texts rendered with SDL_ttf and kept as textures of one renderer, by string, pixel
+// size, wrap width and alignment, so a label costs a render only when it changes. The
+// colour is applied at drawing time, so fades do not render again. Textures unused for
+// a few seconds are dropped.
+class TextCache {
+public:
+    static constexpr const char* SYSTEM_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr std::uint64_t KEEP_FRAMES = 180;
+
+    // The first .ttf in resources/fonts, else the system font; empty when neither exists.
+    static std::filesystem::path FontFile();
+
+    TextCache();
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // Forgets every texture (they belong to the renderer in use) and takes another renderer.
+    void Use(SDL_Renderer* renderer);
+    // Null when there is nothing to draw (empty text, no font, a render error).
+    // wrapWidth 0 keeps each line whole.
+    const TextTexture* Find(std::string_view text, int pixelSize, int wrapWidth, TextAlignment alignment);
+    // Counts a frame and drops what has not been used for KEEP_FRAMES.
+    void EndFrame();
+    std::size_t Count() const { return textures_.size(); }
+
+private:
+    struct Key {
+        std::string text;
+        int size, wrap, alignment;
+    };
+    struct KeyView {
+        std::string_view text;
+        int size, wrap, alignment;
+    };
+    struct KeyLess {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
+            return std::tie(a.size, a.wrap, a.alignment, a.text) < std::tie(b.size, b.wrap, b.alignment, b.text);
+        }
+    };
+    struct Entry {
+        TextTexture rendered;
+        std::uint64_t lastUsed = 0;
+    };
+
+    TTF_Font* Font(int pixelSize);
+    TextTexture Render(const KeyView& key);
+    void Clear();
+
+    bool ttf_ = false;
+    std::filesystem::path fontFile_;
+    SDL_Renderer* renderer_ = nullptr;
+    std::map<int, TTF_Font*> fonts_;  // null: could not be opened at that size
+    std::map<Key, Entry, KeyLess> textures_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace Vorlund::Engine
