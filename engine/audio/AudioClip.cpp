@@ -27,19 +27,31 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int sa
     : name_(std::move(name)), length_(LengthOf(name_, samples, sampleRate)), sampleRate_(sampleRate),
       samples_(std::move(samples)) {}
 
+AudioClip::AudioClip(std::string name, Maker make) : name_(std::move(name)), make_(std::move(make)) {}
+
+const AudioClip& AudioClip::Made() const {
+    if (!make_) return *this;
+    if (!made_) {
+        made_ = make_();
+        if (!made_) made_ = std::make_shared<AudioClip>(name_, 0.0f);  // nothing made: silence
+    }
+    return made_->Made();
+}
+
 SampleFormat AudioClip::Format() const {
-    if (std::holds_alternative<std::vector<float>>(samples_)) return SampleFormat::FLOAT32;
-    if (std::holds_alternative<std::vector<std::int16_t>>(samples_)) return SampleFormat::PCM16;
+    const auto& samples = Made().samples_;
+    if (std::holds_alternative<std::vector<float>>(samples)) return SampleFormat::FLOAT32;
+    if (std::holds_alternative<std::vector<std::int16_t>>(samples)) return SampleFormat::PCM16;
     return SampleFormat::NONE;
 }
 
 std::span<const float> AudioClip::FloatSamples() const {
-    if (auto* samples = std::get_if<std::vector<float>>(&samples_)) return *samples;
+    if (auto* samples = std::get_if<std::vector<float>>(&Made().samples_)) return *samples;
     return {};
 }
 
 std::span<const std::int16_t> AudioClip::Pcm16Samples() const {
-    if (auto* samples = std::get_if<std::vector<std::int16_t>>(&samples_)) return *samples;
+    if (auto* samples = std::get_if<std::vector<std::int16_t>>(&Made().samples_)) return *samples;
     return {};
 }
 
