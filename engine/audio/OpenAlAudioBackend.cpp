@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
@@ -33,14 +32,6 @@ struct LoopbackApi {
     }
     bool Available() const { return open && supports && render; }
 };
-
-std::vector<std::int16_t> ToPcm16(std::span<const float> samples) {
-    std::vector<std::int16_t> pcm(samples.size());
-    std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
-        return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-    });
-    return pcm;
-}
 
 }  // namespace
 
@@ -199,18 +190,17 @@ ALuint OpenAlAudioBackend::BufferFor(const AudioClipPtr& clip) {
     if (it != buffers_.end() && !it->second.clip.expired()) return it->second.name;
 
     DropUnusedBuffers();
-    std::vector<std::int16_t> converted;
-    std::span<const std::int16_t> pcm = clip->Pcm16Samples();
-    if (clip->Format() == SampleFormat::FLOAT32) {
-        converted = ToPcm16(clip->FloatSamples());
-        pcm = converted;
-    }
-    if (pcm.empty()) return 0;
+    // OpenAL Soft takes float samples as they are (AL_EXT_FLOAT32).
+    const bool floats = clip->Format() == SampleFormat::FLOAT32;
+    const void* data = floats ? static_cast<const void*>(clip->FloatSamples().data()) : clip->Pcm16Samples().data();
+    const std::size_t bytes = floats ? clip->FloatSamples().size_bytes() : clip->Pcm16Samples().size_bytes();
+    if (bytes == 0) return 0;
 
     alGetError();
     ALuint name = 0;
     alGenBuffers(1, &name);
-    alBufferData(name, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size_bytes()), clip->SampleRate());
+    alBufferData(name, floats ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_MONO16, data, static_cast<ALsizei>(bytes),
+                 clip->SampleRate());
     if (alGetError() != AL_NO_ERROR) {
         Log::Warning("audio clip \"{}\" could not be given to OpenAL; it stays silent", clip->Name());
         alDeleteBuffers(1, &name);

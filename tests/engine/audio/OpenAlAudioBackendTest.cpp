@@ -138,7 +138,7 @@ TEST_F(OpenAlAudioBackendTest, EachClipIsUploadedOnceAndItsBufferGoesWithIt) {
     backend->SetClip(other, floats);
     EXPECT_EQ(backend->BufferCount(), 2u);
     backend->Play(other);
-    EXPECT_GT(Listen(0.1), 0.2) << "float samples are converted on upload";
+    EXPECT_GT(Listen(0.1), 0.2) << "float samples play as well as 16-bit ones";
 
     backend->SetClip(other, nullptr);
     floats.reset();
