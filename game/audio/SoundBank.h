@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "framework/types/GameEnums.h"
+
+namespace Vorlund::Brackwater {
+
+// The game's sounds: an effect for every SOUND_TYPE and a looping track for every
+// BACKGROUND_TYPE, mono 16-bit, registered by name for templates and the sound players.
+// Each is synthesized when it is first used, since making all of them at start would
+// cost a noticeable part of a second. Fixed seeds: the same samples on every run.
+class SoundBank {
+public:
+    static constexpr int SAMPLE_RATE = 22050;
+
+    // "sound/BUTTON_CLICK", "music/BG_HOME"; "" for a number outside the enumeration.
+    static std::string ClipName(SOUND_TYPE type);
+    static std::string ClipName(BACKGROUND_TYPE type);
+
+    // The clip, made when first used; null for a number outside the enumeration.
+    static Engine::AudioClipPtr Make(SOUND_TYPE type);
+    static Engine::AudioClipPtr Make(BACKGROUND_TYPE type);
+    // Every effect in value order, then every track in value order.
+    static std::vector<Engine::AudioClipPtr> MakeAll();
+
+    // Registers every clip in the AudioClipRegistry.
+    static void RegisterAll();
+};
+
+}  // namespace Vorlund::Brackwater
