@@ -8,7 +8,7 @@ namespace Vorlund::App {
 // What the command line asked for.
 struct Options {
     bool headless = false;
-    std::string open = "Welcome";
+    std::string open = "Showcase";
     std::optional<double> seconds;
     std::string dataDir;
     std::optional<std::uint32_t> seed;

@@ -20,7 +20,6 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Folder for the player's data");
     cli.add_option("--seed", options.seed, "Seed of the random generator, for repeatable runs");
     cli.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file (also headless)");
-    cli.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file (also headless)");
 
     // Tools: inspect a player's data or the content, then exit.
     bool profile = false, remoteConfig = false, notifications = false, checkContent = false;
