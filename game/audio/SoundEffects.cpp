@@ -1,6 +1,9 @@
 #include "game/audio/SoundEffects.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 #include "engine/audio/SynthFilter.h"
 #include "engine/audio/SynthOscillator.h"

@@ -4,15 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
-
-// The program's sources are not a library of their own; the tool is compiled into this test.
-#include "app/SoundExportTool.cpp"
 
 namespace Vorlund::App {
 namespace {
