@@ -117,7 +117,8 @@ TEST_F(OpenAlAudioBackendTest, PitchSetsThePlaybackSpeed) {
         const char* what;
         float pitch;
         double positionAfterQuarterSecond;
-    } cases[] = {{"normal", 1, 0.25}, {"twice as fast", 2, 0.5}, {"backwards as fast", -2, 0.5}, {"half", 0.5f, 0.125}};
+    } cases[] = {{"normal", 1, 0.25}, {"twice as fast", 2, 0.5}, {"backwards as fast", -2, 0.5}, {"half", 0.5f, 0.125},
+                 {"held still", 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         backend->SetPitch(voice, c.pitch);
