@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/UrlOpener.h"
+#include "tests/support/LogCapture.h"
+
+using namespace Vorlund::Engine;
+using Vorlund::Testing::LogCapture;
+
+namespace {
+
+TEST(UrlOpenerTest, EncodesWhatIsUnsafeAndKeepsAWellFormedAddress) {
+    struct Case {
+        const char* address;
+        const char* encoded;
+    };
+    const Case cases[] = {
+        {"https://example.org/app?id=com.vorlund&hl=en#top", "https://example.org/app?id=com.vorlund&hl=en#top"},
+        {"http://user@host:8080/a;b=c,d/(e)*+!$'~", "http://user@host:8080/a;b=c,d/(e)*+!$'~"},
+        {"HTTPS://Example.org/", "HTTPS://Example.org/"},
+        {"https://t.example/?q=hello world", "https://t.example/?q=hello%20world"},
+        {"https://t.example/?q=50%25", "https://t.example/?q=50%25"},
+        {"https://t.example/?q=100%", "https://t.example/?q=100%25"},
+        {"https://t.example/?q=%zz", "https://t.example/?q=%25zz"},
+        {"https://t.example/?q=\"<x>\"|`{}^\\", "https://t.example/?q=%22%3Cx%3E%22%7C%60%7B%7D%5E%5C"},
+        {"https://t.example/?q=caf\xc3\xa9", "https://t.example/?q=caf%C3%A9"},
+        {"https://t.example/\n\t", "https://t.example/%0A%09"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UrlOpener::Encode(c.address), std::optional<std::string>(c.encoded)) << c.address;
+}
+
+TEST(UrlOpenerTest, RefusesAnythingButAWebAddressWithAHost) {
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "-e https://x.org", "mailto:a@b.org",
+                                "https://", "https:///path", "http://:80/", "", "ftp://example.org/"}) {
+        LogCapture log;
+        EXPECT_EQ(UrlOpener::Encode(address), std::nullopt) << address;
+        EXPECT_TRUE(log.Contains(LogType::Warning, {"not opening", "only http and https"})) << log.Dump();
+    }
+}
+
+class UrlOpenerLaunchTest : public ::testing::Test {
+protected:
+    std::vector<std::vector<std::string>> launched;
+    bool starts = true;
+    void SetUp() override {
+        UrlOpener::SetLauncher([this](const std::vector<std::string>& argv) {
+            launched.push_back(argv);
+            return starts;
+        });
+    }
+    void TearDown() override { UrlOpener::SetLauncher({}); }
+};
+
+TEST_F(UrlOpenerLaunchTest, TheOpenerGetsTheEncodedAddressAsItsOnlyArgument) {
+    EXPECT_TRUE(UrlOpener::Open("https://t.example/?q=a b;$(touch /tmp/x)`id`"));
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", "https://t.example/?q=a%20b;$(touch%20/tmp/x)%60id%60"}));
+}
+
+TEST_F(UrlOpenerLaunchTest, ARefusedAddressStartsNothingAndAFailedStartIsReported) {
+    LogCapture log;
+    EXPECT_FALSE(UrlOpener::Open("file:///etc/passwd"));
+    EXPECT_TRUE(launched.empty());
+    starts = false;
+    EXPECT_FALSE(UrlOpener::Open("https://t.example/"));
+    EXPECT_TRUE(log.Contains(LogType::Warning, {"could not start xdg-open", "https://t.example/"})) << log.Dump();
+}
+
+TEST(UrlOpenerSpawnTest, StartsAProgramFromItsArgumentsAndReportsOneThatIsMissing) {
+    EXPECT_TRUE(UrlOpener::Spawn({"true", "https://t.example/;false"}));
+    LogCapture log;
+    EXPECT_FALSE(UrlOpener::Spawn({"tollybrook-no-such-opener", "https://t.example/"}));
+    EXPECT_TRUE(log.Contains(LogType::Warning, {"tollybrook-no-such-opener did not start"})) << log.Dump();
+    EXPECT_FALSE(UrlOpener::Spawn({}));
+}
+
+}  // namespace
