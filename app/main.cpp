@@ -6,6 +6,7 @@
 #include "app/GameRunner.h"
 #include "app/NotificationsTool.h"
 #include "app/ProfileTool.h"
+#include "app/SoundExportTool.h"
 #include "engine/platform/DataFolder.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--remote-config", remoteConfig, "Print the active remote configuration values");
     cli.add_flag("--notifications", notifications, "Print the pending local notifications");
     cli.add_flag("--check-content", checkContent, "Load every template and report errors");
+    std::string soundsDir;
+    cli.add_option("--export-sounds", soundsDir, "Write every sound effect and music track as WAV files to DIR");
     CLI11_PARSE(cli, argc, argv);
 
     auto dataDir = [&] { return Engine::DataFolder::Resolve(options.dataDir); };
@@ -39,5 +42,6 @@ int main(int argc, char** argv) {
     if (remoteConfig) return App::PrintRemoteConfig(dataDir(), std::cout);
     if (notifications) return App::PrintNotifications(dataDir(), std::cout);
     if (checkContent) return App::CheckContent(std::cout);
+    if (!soundsDir.empty()) return App::ExportSounds(soundsDir, std::cout);
     return App::GameRunner(options).Run();
 }
