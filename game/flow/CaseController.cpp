@@ -58,8 +58,7 @@ void CaseController::OnDisable() { SaveUsageTime(); }
 
 void CaseController::OnDestroy() {
     StopListeningForRewards();
-    Signals::Get<StartGenerateSpinSignal>().RemoveListener(this, &CaseController::StartGenerateSpin);
-    Signals::Get<StopGenerateSpinSignal>().RemoveListener(this, &CaseController::StopGenerateSpin);
+    StopListeningForSpinGeneration();
 }
 
 void CaseController::OnApplicationPause(bool paused) {
@@ -119,6 +118,11 @@ void CaseController::GenerateSpinsWhileClosed() {
 void CaseController::ListenForSpinGeneration() {
     Signals::Get<StartGenerateSpinSignal>().AddListener(this, &CaseController::StartGenerateSpin);
     Signals::Get<StopGenerateSpinSignal>().AddListener(this, &CaseController::StopGenerateSpin);
+}
+
+void CaseController::StopListeningForSpinGeneration() {
+    Signals::Get<StartGenerateSpinSignal>().RemoveListener(this, &CaseController::StartGenerateSpin);
+    Signals::Get<StopGenerateSpinSignal>().RemoveListener(this, &CaseController::StopGenerateSpin);
 }
 
 // --- First window ----------------------------------------------------------------------------

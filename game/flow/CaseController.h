@@ -53,6 +53,7 @@ private:
     void ApplyScreenScale();
     void GenerateSpinsWhileClosed();
     void ListenForSpinGeneration();
+    void StopListeningForSpinGeneration();
 
     // --- First window ----------------------------------------------------------------------
     void OpenFirstWindow();
