@@ -36,6 +36,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title) {
         return nullptr;
     }
     // SDL_RENDER_DRIVER in the environment chooses the renderer (software for exact pictures).
+    // The software renderer then presents its own pixels: SDL would otherwise bring up an
+    // OpenGL context just to show them, at several times the memory and start-up time.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!window->renderer_) window->renderer_ = SDL_CreateRenderer(window->window_, -1, 0);
     if (!window->renderer_) {

@@ -35,7 +35,7 @@ void DrawText(const Text& text, const Affine2& m, SDL_Color color, GeometryBatch
     if (scale <= 0) return;
     int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale));
     int wrap = static_cast<int>(std::lround(text.size.x * scale));
-    const TextTexture* rendered = texts.Find(text.text, pixelSize, wrap, text.alignment);
+    const TextTexture* rendered = texts.Find(text.text, pixelSize, wrap, text.alignment, color);
     if (!rendered) return;
     // The rendered block in the element's own units, placed by alignment and centred vertically.
     float w = static_cast<float>(rendered->width) / scale, h = static_cast<float>(rendered->height) / scale;
@@ -45,7 +45,7 @@ void DrawText(const Text& text, const Affine2& m, SDL_Color color, GeometryBatch
                                                           : -w * 0.5f;
     Vector2 corners[4] = {m.Apply({left, -h * 0.5f}), m.Apply({left + w, -h * 0.5f}), m.Apply({left + w, h * 0.5f}),
                           m.Apply({left, h * 0.5f})};
-    batch.TexturedQuad(corners, {{0, 1}, {1, 1}, {1, 0}, {0, 0}}, rendered->texture, color);
+    batch.TexturedQuad(corners, {{0, 1}, {1, 1}, {1, 0}, {0, 0}}, rendered->texture, {255, 255, 255, color.a});
 }
 
 }  // namespace

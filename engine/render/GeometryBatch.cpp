@@ -51,10 +51,24 @@ int GeometryBatch::Vertex(Vector2 p, SDL_Color color, Vector2 uv) {
     return static_cast<int>(vertices_.size()) - 1;
 }
 
-void GeometryBatch::CloseFan(int centre, int first) {
-    int last = static_cast<int>(vertices_.size()) - 1;
-    for (int i = first; i < last; ++i) indices_.insert(indices_.end(), {centre, i, i + 1});
-    indices_.insert(indices_.end(), {centre, last, first});
+void GeometryBatch::FillConvex(int first) {
+    int n = static_cast<int>(vertices_.size()) - first;
+    int top = first;
+    for (int i = first; i < first + n; ++i)
+        if (vertices_[i].position.y < vertices_[top].position.y) top = i;
+    auto at = [&](int k) { return first + (top - first + k) % n; };
+    // Zigzag down both sides from the top: thin bands, which the software rasteriser
+    // fills at half the cost of a fan's slivers.
+    int a = 0, b = n - 1;
+    for (bool left = true; b - a > 1; left = !left) {
+        if (left) {
+            indices_.insert(indices_.end(), {at(a), at(a + 1), at(b)});
+            ++a;
+        } else {
+            indices_.insert(indices_.end(), {at(a), at(b - 1), at(b)});
+            --b;
+        }
+    }
 }
 
 void GeometryBatch::Triangle(Vector2 a, Vector2 b, Vector2 c, SDL_Color color) {
@@ -65,14 +79,65 @@ void GeometryBatch::Triangle(Vector2 a, Vector2 b, Vector2 c, SDL_Color color) {
     indices_.insert(indices_.end(), {i, i + 1, i + 2});
 }
 
+// An upright rectangle, as most sprites and interface images are: the caller's order of
+// corners may start anywhere and run either way around.
+std::optional<SDL_FRect> GeometryBatch::UprightRect(const Vector2 (&p)[4]) {
+    constexpr float EPSILON = 1e-3f;
+    auto same = [](float a, float b) { return std::fabs(a - b) < EPSILON; };
+    bool sidesFirst = same(p[0].x, p[1].x) && same(p[1].y, p[2].y) && same(p[2].x, p[3].x) && same(p[3].y, p[0].y);
+    bool rowsFirst = same(p[0].y, p[1].y) && same(p[1].x, p[2].x) && same(p[2].y, p[3].y) && same(p[3].x, p[0].x);
+    if (!sidesFirst && !rowsFirst) return std::nullopt;
+    float x0 = std::min(p[0].x, p[2].x), x1 = std::max(p[0].x, p[2].x);
+    float y0 = std::min(p[0].y, p[2].y), y1 = std::max(p[0].y, p[2].y);
+    return SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+}
+
 void GeometryBatch::Quad(const Vector2 (&p)[4], SDL_Color color) {
+    // The software rasteriser fills triangles pixel by pixel; a rectangle fill is many
+    // times faster, and SDL keeps it in order with the geometry around it.
+    if (auto rect = UprightRect(p)) {
+        Flush();
+        SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &*rect);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        ++drawCalls_;
+        return;
+    }
     Use(nullptr);
     int i = Vertex(p[0], color);
     for (int k = 1; k < 4; ++k) Vertex(p[k], color);
     indices_.insert(indices_.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
 }
 
+bool GeometryBatch::CopyUpright(const Vector2 (&p)[4], const Vector2 (&uv)[4], SDL_Texture* texture, SDL_Color tint) {
+    std::optional<SDL_FRect> rect = UprightRect(p);
+    if (!rect) return false;
+    constexpr float EPSILON = 1e-3f;
+    auto corner = [&](float x, float y) {
+        for (int i = 0; i < 4; ++i)
+            if (std::fabs(p[i].x - x) < EPSILON && std::fabs(p[i].y - y) < EPSILON) return i;
+        return 0;
+    };
+    int topLeft = corner(rect->x, rect->y);
+    int topRight = corner(rect->x + rect->w, rect->y);
+    int bottomLeft = corner(rect->x, rect->y + rect->h);
+    // A quarter turn maps the top edge onto the picture's side: not a plain copy.
+    if (std::fabs(uv[topLeft].y - uv[topRight].y) > EPSILON) return false;
+    int flip = (uv[topLeft].x > uv[topRight].x ? SDL_FLIP_HORIZONTAL : 0) |
+               (uv[topLeft].y > uv[bottomLeft].y ? SDL_FLIP_VERTICAL : 0);
+    // Whole pixels: a copy at its own size is then a plain blit.
+    SDL_FRect dst{std::round(rect->x), std::round(rect->y), std::round(rect->w), std::round(rect->h)};
+    Flush();
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    ++drawCalls_;
+    return true;
+}
+
 void GeometryBatch::TexturedQuad(const Vector2 (&p)[4], const Vector2 (&uv)[4], SDL_Texture* texture, SDL_Color tint) {
+    if (CopyUpright(p, uv, texture, tint)) return;
     Use(texture);
     int i = Vertex(p[0], tint, uv[0]);
     for (int k = 1; k < 4; ++k) Vertex(p[k], tint, uv[k]);
@@ -82,12 +147,12 @@ void GeometryBatch::TexturedQuad(const Vector2 (&p)[4], const Vector2 (&uv)[4], 
 void GeometryBatch::Ellipse(Vector2 centre, Vector2 axisX, Vector2 axisY, SDL_Color color) {
     Use(nullptr);
     int segments = Segments(std::max(axisX.Length(), axisY.Length()));
-    int middle = Vertex(centre, color);
+    int first = static_cast<int>(vertices_.size());
     for (int s = 0; s < segments; ++s) {
         float t = 2 * PI * static_cast<float>(s) / static_cast<float>(segments);
         Vertex(centre + axisX * std::cos(t) + axisY * std::sin(t), color);
     }
-    CloseFan(middle, middle + 1);
+    FillConvex(first);
 }
 
 void GeometryBatch::Circle(Vector2 centre, float radius, SDL_Color color) {
@@ -103,7 +168,7 @@ void GeometryBatch::Line(Vector2 from, Vector2 to, float width, SDL_Color color)
     float angle = std::atan2(d.y, d.x);
     // Half a circle's segments for each cap; the caps' straight sides are the stroke's edges.
     int half = std::max(Segments(radius) / 2, 2);
-    int middle = Vertex((from + to) * 0.5f, color);
+    int first = static_cast<int>(vertices_.size());
     auto cap = [&](Vector2 centre, float start) {
         for (int s = 0; s <= half; ++s) {
             float t = start + PI * static_cast<float>(s) / static_cast<float>(half);
@@ -112,7 +177,7 @@ void GeometryBatch::Line(Vector2 from, Vector2 to, float width, SDL_Color color)
     };
     cap(to, angle - PI * 0.5f);
     cap(from, angle + PI * 0.5f);
-    CloseFan(middle, middle + 1);
+    FillConvex(first);
 }
 
 void GeometryBatch::Polygon(std::span<const Vector2> outline, SDL_Color color) {

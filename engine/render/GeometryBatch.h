@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,8 +23,9 @@ public:
     void Flush();
 
     void Triangle(Vector2 a, Vector2 b, Vector2 c, SDL_Color color);
-    // Corners in order around the quad.
+    // Corners in order around the quad. Upright ones are filled as rectangles.
     void Quad(const Vector2 (&corners)[4], SDL_Color color);
+    // Upright ones whose picture is at most mirrored are copied as rectangles.
     void TexturedQuad(const Vector2 (&corners)[4], const Vector2 (&uv)[4], SDL_Texture* texture, SDL_Color tint);
     // An ellipse through centre ± axisX and centre ± axisY.
     void Ellipse(Vector2 centre, Vector2 axisX, Vector2 axisY, SDL_Color color);
@@ -34,13 +36,15 @@ public:
 
     // Segments for a full circle of this radius in pixels.
     static int Segments(float radius);
+    static std::optional<SDL_FRect> UprightRect(const Vector2 (&corners)[4]);
     std::size_t DrawCalls() const { return drawCalls_; }
 
 private:
     void Use(SDL_Texture* texture);
+    bool CopyUpright(const Vector2 (&corners)[4], const Vector2 (&uv)[4], SDL_Texture* texture, SDL_Color tint);
     int Vertex(Vector2 p, SDL_Color color, Vector2 uv = {});
-    // A fan around `centre` over the vertices added since `first`, closed back to `first`.
-    void CloseFan(int centre, int first);
+    // Fills the convex outline made of the vertices added since `first`, in order around it.
+    void FillConvex(int first);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;

@@ -61,12 +61,14 @@ TTF_Font* TextCache::Font(int pixelSize) {
     return font;
 }
 
-const TextTexture* TextCache::Find(std::string_view text, int pixelSize, int wrapWidth, TextAlignment alignment) {
+const TextTexture* TextCache::Find(std::string_view text, int pixelSize, int wrapWidth, TextAlignment alignment,
+                                   SDL_Color color) {
     if (!ttf_ || !renderer_ || text.empty() || pixelSize <= 0) return nullptr;
-    KeyView key{text, std::min(pixelSize, MAX_PIXEL_SIZE), std::max(wrapWidth, 0), static_cast<int>(alignment)};
+    Uint32 rgb = (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
+    KeyView key{text, std::min(pixelSize, MAX_PIXEL_SIZE), std::max(wrapWidth, 0), static_cast<int>(alignment), rgb};
     auto it = textures_.find(key);
     if (it == textures_.end())
-        it = textures_.emplace(Key{std::string(text), key.size, key.wrap, key.alignment}, Entry{Render(key)}).first;
+        it = textures_.emplace(Key{std::string(text), key.size, key.wrap, key.alignment, rgb}, Entry{Render(key)}).first;
     it->second.lastUsed = frame_;
     return it->second.rendered.texture ? &it->second.rendered : nullptr;
 }
@@ -77,8 +79,8 @@ TextTexture TextCache::Render(const KeyView& key) {
     static constexpr int ALIGN[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
     TTF_SetFontWrappedAlign(font, ALIGN[key.alignment]);
     std::string text(key.text);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                          static_cast<Uint32>(key.wrap));
+    SDL_Color color{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8), static_cast<Uint8>(key.rgb), 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, static_cast<Uint32>(key.wrap));
     if (!surface) {
         Log::Warning("text '{}' could not be rendered: {}", text, TTF_GetError());
         return {};

@@ -12,16 +12,18 @@
 
 namespace Vorlund::Engine {
 
-// A line or block of text rendered once in white, to be tinted when drawn.
+// A line or block of text rendered once in its colour, to be drawn untinted (only its
+// alpha may still vary).
 struct TextTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // pixels
 };
 
 // Texts rendered with SDL_ttf and kept as textures of one renderer, by string, pixel
-// size, wrap width and alignment, so a label costs a render only when it changes. The
-// colour is applied at drawing time, so fades do not render again. Textures unused for
-// a few seconds are dropped.
+// size, wrap width, alignment and colour, so a label costs a render only when it changes.
+// The colour is rendered in rather than tinted at drawing time: tinted copies take the
+// software renderer's slow path. Alpha is left out, so a fade does not render again.
+// Textures unused for a few seconds are dropped.
 class TextCache {
 public:
     static constexpr const char* SYSTEM_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -39,7 +41,8 @@ public:
     void Use(SDL_Renderer* renderer);
     // Null when there is nothing to draw (empty text, no font, a render error).
     // wrapWidth 0 keeps each line whole.
-    const TextTexture* Find(std::string_view text, int pixelSize, int wrapWidth, TextAlignment alignment);
+    const TextTexture* Find(std::string_view text, int pixelSize, int wrapWidth, TextAlignment alignment,
+                            SDL_Color color);
     // Counts a frame and drops what has not been used for KEEP_FRAMES.
     void EndFrame();
     std::size_t Count() const { return textures_.size(); }
@@ -48,16 +51,18 @@ private:
     struct Key {
         std::string text;
         int size, wrap, alignment;
+        Uint32 rgb;
     };
     struct KeyView {
         std::string_view text;
         int size, wrap, alignment;
+        Uint32 rgb;
     };
     struct KeyLess {
         using is_transparent = void;
         template <typename A, typename B>
         bool operator()(const A& a, const B& b) const {
-            return std::tie(a.size, a.wrap, a.alignment, a.text) < std::tie(b.size, b.wrap, b.alignment, b.text);
+            return std::tie(a.size, a.wrap, a.alignment, a.rgb, a.text) < std::tie(b.size, b.wrap, b.alignment, b.rgb, b.text);
         }
     };
     struct Entry {
