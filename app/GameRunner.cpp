@@ -10,6 +10,9 @@
 #include <limits>
 #include <optional>
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/OpenAlAudioBackend.h"
+#include "engine/content/TemplateLibrary.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -26,11 +29,15 @@
 #include "engine/store/Prefs.h"
 #include "engine/visual/Screen.h"
 #include "framework/navigation/Navigator.h"
+#include "game/audio/SoundBank.h"
+#include "game/flow/CaseController.h"
 
 namespace Vorlund::App {
 
 namespace {
 constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
+// The permanent objects of the game: the root controller and its services.
+constexpr const char* GAME_SCENE = "GameScene";
 // When set in the environment, the windowed program prints when its first frame was shown.
 constexpr const char* FIRST_FRAME_REPORT = "TOLLYBROOK_REPORT_FIRST_FRAME";
 
@@ -40,14 +47,6 @@ bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
-}
-
-// Where a phone's back button goes: the top popup closes; the window shows again when
-// it was the last one. Without a popup it does nothing.
-void GoBack() {
-    if (Stick::Navigator::PopupCount() == 0) return;
-    Stick::Navigator::CloseCurrentPopup();
-    if (Stick::Navigator::PopupCount() == 0) Stick::Navigator::ShowCurrentWindow();
 }
 
 void ReportFirstFrame() {
@@ -63,6 +62,12 @@ void ReportFirstFrame() {
 
 }  // namespace
 
+void GameRunner::GoBack() {
+    if (Stick::Navigator::PopupCount() == 0) return;
+    Stick::Navigator::CloseCurrentPopup();
+    if (Stick::Navigator::PopupCount() == 0) Stick::Navigator::ShowCurrentWindow();
+}
+
 int GameRunner::Run() {
     std::unique_ptr<Engine::GameWindow> window;
     if (!options_.headless) {
@@ -76,38 +81,52 @@ int GameRunner::Run() {
     Engine::KeyValueStore store(Engine::DataFolder::File("profile.db"));
     Engine::Prefs::Install(&store);
     ServiceSession services;
+    // A device plays in real time, so headless runs keep the null backend's game time.
+    std::unique_ptr<Engine::AudioBackend> audio = window ? Engine::OpenAlAudioBackend::Choose() : nullptr;
+    Engine::AudioBackend::Install(audio.get());
+    Brackwater::SoundBank::RegisterAll();
 
     std::uint64_t frames = 0;
     std::size_t alive = 0;
     double seconds = 0;
     {
-        Engine::World world;
-        // Headless time is game time: the wall clock moves with the fixed steps.
+        // Headless time is game time: the wall clock moves with the fixed steps. The clock
+        // outlives the world, whose last callbacks still read it.
         std::optional<Engine::ManualClock> clock;
+        Engine::World world;
         if (!window) {
             clock.emplace(Engine::SystemClock().LocalNow());
             Engine::Clock::Install(&*clock);
             world.AdvanceClockWithTime(&*clock);
         }
 
-        Stick::Navigator::OpenWindow(options_.open);
-        if (!Stick::Navigator::CurrentWindow())
-            Engine::Log::Warning("could not open window '{}'; running without it", options_.open);
-
+        OpenGameScene(world);
         frames = window ? RunWindowed(world, *window) : RunHeadless(world);
+        // Leaving the game backgrounds it first, as a phone does before it closes an app.
+        world.SendApplicationPause(true);
         world.SendApplicationQuit();
         alive = world.ObjectCount();
         seconds = world.Time();
         Stick::Navigator::Reset();
-        Engine::Clock::Install(nullptr);
     }
+    Engine::Clock::Install(nullptr);
     window.reset();
 
     std::printf("tollybrook: %llu frames in %.2f s of game time, %zu scene objects alive\n",
                 static_cast<unsigned long long>(frames), seconds, alive);
     store.Checkpoint();
     Engine::Prefs::Install(nullptr);
+    Engine::AudioBackend::Install(nullptr);
     return screenshotFailed_ ? 1 : 0;
+}
+
+void GameRunner::OpenGameScene(Engine::World& world) {
+    Brackwater::CaseController::startWindow = options_.open;
+    Engine::Template* scene = Engine::TemplateLibrary::Load(GAME_SCENE);
+    if (!scene || !scene->Instantiate(world)) {
+        Engine::Log::Error("the game scene '{}' could not be made; opening '{}' without it", GAME_SCENE, options_.open);
+        Stick::Navigator::OpenWindow(options_.open);
+    }
 }
 
 std::uint64_t GameRunner::RunHeadless(Engine::World& world) {

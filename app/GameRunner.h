@@ -17,7 +17,13 @@ public:
     explicit GameRunner(Options options) : options_(std::move(options)) {}
     int Run();
 
+    // Where a phone's back button goes (Escape on the desktop): the top popup closes, and
+    // the window shows again when it was the last one. Without a popup it does nothing.
+    static void GoBack();
+
 private:
+    // The permanent game objects, which open the first window; the window alone without them.
+    void OpenGameScene(Engine::World& world);
     std::uint64_t RunHeadless(Engine::World& world);
     std::uint64_t RunWindowed(Engine::World& world, Engine::GameWindow& window);
     // Draws the world's current state off screen and saves it; false when it failed.
