@@ -9,6 +9,7 @@ namespace {
 constexpr float PI = 3.14159265358979323846f;
 constexpr int MIN_SEGMENTS = 8;
 constexpr int MAX_SEGMENTS = 96;
+constexpr float SAME_PIXEL = 1e-3f;  // corners this close count as lined up
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
@@ -82,8 +83,7 @@ void GeometryBatch::Triangle(Vector2 a, Vector2 b, Vector2 c, SDL_Color color) {
 // An upright rectangle, as most sprites and interface images are: the caller's order of
 // corners may start anywhere and run either way around.
 std::optional<SDL_FRect> GeometryBatch::UprightRect(const Vector2 (&p)[4]) {
-    constexpr float EPSILON = 1e-3f;
-    auto same = [](float a, float b) { return std::fabs(a - b) < EPSILON; };
+    auto same = [](float a, float b) { return std::fabs(a - b) < SAME_PIXEL; };
     bool sidesFirst = same(p[0].x, p[1].x) && same(p[1].y, p[2].y) && same(p[2].x, p[3].x) && same(p[3].y, p[0].y);
     bool rowsFirst = same(p[0].y, p[1].y) && same(p[1].x, p[2].x) && same(p[2].y, p[3].y) && same(p[3].x, p[0].x);
     if (!sidesFirst && !rowsFirst) return std::nullopt;
@@ -113,17 +113,16 @@ void GeometryBatch::Quad(const Vector2 (&p)[4], SDL_Color color) {
 bool GeometryBatch::CopyUpright(const Vector2 (&p)[4], const Vector2 (&uv)[4], SDL_Texture* texture, SDL_Color tint) {
     std::optional<SDL_FRect> rect = UprightRect(p);
     if (!rect) return false;
-    constexpr float EPSILON = 1e-3f;
     auto corner = [&](float x, float y) {
         for (int i = 0; i < 4; ++i)
-            if (std::fabs(p[i].x - x) < EPSILON && std::fabs(p[i].y - y) < EPSILON) return i;
+            if (std::fabs(p[i].x - x) < SAME_PIXEL && std::fabs(p[i].y - y) < SAME_PIXEL) return i;
         return 0;
     };
     int topLeft = corner(rect->x, rect->y);
     int topRight = corner(rect->x + rect->w, rect->y);
     int bottomLeft = corner(rect->x, rect->y + rect->h);
     // A quarter turn maps the top edge onto the picture's side: not a plain copy.
-    if (std::fabs(uv[topLeft].y - uv[topRight].y) > EPSILON) return false;
+    if (std::fabs(uv[topLeft].y - uv[topRight].y) > SAME_PIXEL) return false;
     int flip = (uv[topLeft].x > uv[topRight].x ? SDL_FLIP_HORIZONTAL : 0) |
                (uv[topLeft].y > uv[bottomLeft].y ? SDL_FLIP_VERTICAL : 0);
     // Whole pixels: a copy at its own size is then a plain blit.

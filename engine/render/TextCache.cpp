@@ -67,8 +67,10 @@ const TextTexture* TextCache::Find(std::string_view text, int pixelSize, int wra
     Uint32 rgb = (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
     KeyView key{text, std::min(pixelSize, MAX_PIXEL_SIZE), std::max(wrapWidth, 0), static_cast<int>(alignment), rgb};
     auto it = textures_.find(key);
-    if (it == textures_.end())
+    if (it == textures_.end()) {
+        if (textures_.size() >= MAX_TEXTURES) DropLeastRecentlyUsed();
         it = textures_.emplace(Key{std::string(text), key.size, key.wrap, key.alignment, rgb}, Entry{Render(key)}).first;
+    }
     it->second.lastUsed = frame_;
     return it->second.rendered.texture ? &it->second.rendered : nullptr;
 }
@@ -89,6 +91,15 @@ TextTexture TextCache::Render(const KeyView& key) {
     SDL_FreeSurface(surface);
     if (result.texture) SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
     return result;
+}
+
+void TextCache::DropLeastRecentlyUsed() {
+    auto oldest = std::min_element(textures_.begin(), textures_.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUsed < b.second.lastUsed;
+    });
+    if (oldest == textures_.end() || oldest->second.lastUsed == frame_) return;  // this frame draws it
+    if (oldest->second.rendered.texture) SDL_DestroyTexture(oldest->second.rendered.texture);
+    textures_.erase(oldest);
 }
 
 void TextCache::EndFrame() {

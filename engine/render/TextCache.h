@@ -23,11 +23,13 @@ struct TextTexture {
 // size, wrap width, alignment and colour, so a label costs a render only when it changes.
 // The colour is rendered in rather than tinted at drawing time: tinted copies take the
 // software renderer's slow path. Alpha is left out, so a fade does not render again.
-// Textures unused for a few seconds are dropped.
+// Textures unused for a few seconds are dropped, and the least recently used one when
+// there are too many (a text whose colour is tweened renders every frame).
 class TextCache {
 public:
     static constexpr const char* SYSTEM_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr std::uint64_t KEEP_FRAMES = 180;
+    static constexpr std::size_t MAX_TEXTURES = 128;
 
     // The first .ttf in resources/fonts, else the system font; empty when neither exists.
     static std::filesystem::path FontFile();
@@ -72,6 +74,7 @@ private:
 
     TTF_Font* Font(int pixelSize);
     TextTexture Render(const KeyView& key);
+    void DropLeastRecentlyUsed();
     void Clear();
 
     bool ttf_ = false;

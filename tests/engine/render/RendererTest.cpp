@@ -101,7 +101,7 @@ TEST_F(SceneRenderTest, TextTexturesAreReusedAndDroppedWhenNoLongerShown) {
         label->text = "Taps: " + std::to_string(i);
         Draw();
     }
-    EXPECT_LT(renderer.Texts().Count(), 300u);
+    EXPECT_LE(renderer.Texts().Count(), TextCache::MAX_TEXTURES);
     for (std::uint64_t i = 0; i < TextCache::KEEP_FRAMES + 60; ++i) Draw();
     EXPECT_EQ(renderer.Texts().Count(), 1u);
 }
