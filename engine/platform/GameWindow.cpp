@@ -7,8 +7,6 @@ namespace Vorlund::Engine {
 
 namespace {
 
-constexpr double DEFAULT_REFRESH_RATE = 60.0;
-
 // The reference size, shrunk to fit the display's usable area with the aspect kept.
 SDL_Point InitialSize() {
     int w = Screen::REFERENCE_WIDTH, h = Screen::REFERENCE_HEIGHT;
@@ -49,8 +47,6 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title) {
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window->window_), &mode) == 0 && mode.refresh_rate > 0)
         window->frameSeconds_ = 1.0 / mode.refresh_rate;
-    else
-        window->frameSeconds_ = 1.0 / DEFAULT_REFRESH_RATE;
     window->RefreshSize();
     window->KeepAwake();
     return window;

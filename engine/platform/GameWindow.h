@@ -37,7 +37,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     Letterbox view_;
-    double frameSeconds_ = 1.0 / 60.0;
+    double frameSeconds_ = 1.0 / 60.0;  // when the display does not say
     int sleepTimeout_ = 0;
     bool awakeKnown_ = false;
 };
