@@ -33,9 +33,12 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title) {
         Log::Warning("the window could not be opened: {}", SDL_GetError());
         return nullptr;
     }
-    // SDL_RENDER_DRIVER in the environment chooses the renderer (software for exact pictures).
-    // The software renderer then presents its own pixels: SDL would otherwise bring up an
-    // OpenGL context just to show them, at several times the memory and start-up time.
+    // The software renderer by default: it draws a frame of this game well within a 60 Hz
+    // frame, gives the same pixels everywhere, and starts in a fraction of the time and
+    // memory an OpenGL context takes. SDL_RENDER_DRIVER in the environment still chooses.
+    // It then presents its own pixels: SDL would otherwise bring up an OpenGL context just
+    // to show them.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (driver && SDL_strcasecmp(driver, "software") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_PRESENTVSYNC);
