@@ -1,6 +1,6 @@
 #include "app/GameRunner.h"
 
-#include "app/ServiceSession.h"
+#include "app/ServiceShutdown.h"
 
 #include <SDL2/SDL_timer.h>
 
@@ -80,7 +80,7 @@ int GameRunner::Run() {
     Engine::Settings::Load(Engine::Settings::ShippedFile(), Engine::DataFolder::File("settings.json"));
     Engine::KeyValueStore store(Engine::DataFolder::File("profile.db"));
     Engine::Prefs::Install(&store);
-    ServiceSession services;
+    ServiceShutdown services;
     // A device plays in real time, so headless runs keep the null backend's game time.
     std::unique_ptr<Engine::AudioBackend> audio = window ? Engine::OpenAlAudioBackend::Choose() : nullptr;
     Engine::AudioBackend::Install(audio.get());

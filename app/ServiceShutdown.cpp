@@ -1,4 +1,4 @@
-#include "app/ServiceSession.h"
+#include "app/ServiceShutdown.h"
 
 #include <chrono>
 
@@ -11,12 +11,7 @@ namespace {
 constexpr std::chrono::milliseconds START_UP_GRACE{2000};
 }
 
-ServiceSession::ServiceSession() {
-    Analytics::GameAnalytics::Instance();
-    AppsFlyerNS::AppsFlyerManager::Instance();
-}
-
-ServiceSession::~ServiceSession() {
+ServiceShutdown::~ServiceShutdown() {
     Analytics::GameAnalytics::Instance().WaitForStartUp(START_UP_GRACE);
     Analytics::GameAnalytics::Reset();
     AppsFlyerNS::AppsFlyerManager::Reset();
