@@ -52,8 +52,8 @@ TEST_F(DeviceIdTest, ADamagedFileIsReplacedWithAMessage) {
     const std::string id = DeviceId::Get();
     EXPECT_TRUE(DeviceId::IsUuid(id));
     EXPECT_EQ(Stored(), id);
-    ASSERT_EQ(log.Messages().size(), 1u);
-    EXPECT_NE(log.Messages()[0].text.find("damaged"), std::string::npos);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("damaged"), std::string::npos);
 }
 
 }  // namespace

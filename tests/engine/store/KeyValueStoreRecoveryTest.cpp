@@ -100,14 +100,14 @@ TEST_P(CorruptStoreTest, IsMovedAsideWithOneErrorAndAFreshStoreStarts) {
     EXPECT_TRUE(ReadFile(moved[0]) == damaged);
     for (const auto& [suffix, bytes] : sideFiles) EXPECT_TRUE(ReadFile(moved[0].string() + suffix) == bytes) << suffix;
 
-    ASSERT_EQ(log.Messages().size(), 1u);
-    EXPECT_EQ(log.Messages()[0].type, LogType::Error);
-    EXPECT_THAT(log.Messages()[0].text, HasSubstr('"' + file.string() + '"'));
-    EXPECT_THAT(log.Messages()[0].text, HasSubstr('"' + moved[0].string() + '"'));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].type, LogType::Error);
+    EXPECT_THAT(log.Lines()[0].text, HasSubstr('"' + file.string() + '"'));
+    EXPECT_THAT(log.Lines()[0].text, HasSubstr('"' + moved[0].string() + '"'));
 
     KeyValueStore reopened(file);
     EXPECT_EQ(reopened.GetInt("money"), 5);
-    EXPECT_EQ(log.Messages().size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, CorruptStoreTest, ::testing::ValuesIn(CORRUPTION_CASES),
@@ -157,9 +157,9 @@ TEST_P(UnusableStoreTest, FallsBackToMemoryWithOneErrorAndLeavesTheFileAlone) {
         EXPECT_TRUE(store.IsInMemory());
         EXPECT_EQ(store.GetInt("money"), 4);
     }
-    ASSERT_EQ(log.Messages().size(), 1u);
-    EXPECT_EQ(log.Messages()[0].type, LogType::Error);
-    EXPECT_THAT(log.Messages()[0].text, HasSubstr('"' + path.string() + '"'));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].type, LogType::Error);
+    EXPECT_THAT(log.Lines()[0].text, HasSubstr('"' + path.string() + '"'));
     EXPECT_TRUE(ReadFile(untouched) == before);
 }
 

@@ -32,7 +32,7 @@ bool SameValue(const Value& a, const Value& b) {
 class KeyValueStoreTest : public ::testing::Test {
 protected:
     // Ordinary use logs nothing.
-    void TearDown() override { EXPECT_THAT(log.Messages(), IsEmpty()); }
+    void TearDown() override { EXPECT_THAT(log.Lines(), IsEmpty()); }
 
     TempFolder folder;
     fs::path file = folder.Path() / "data" / "tollybrook" / "profile.db";  // folders do not exist yet
