@@ -154,18 +154,13 @@ void LocalAnalyticsService::Report(const char* action, std::string_view name) co
 LocalAnalyticsService::Reading LocalAnalyticsService::ReadEvents(const std::filesystem::path& database,
                                                                  int lastN) {
     Reading reading;
-    sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(database.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    Engine::SqliteDatabase db(raw);
     const auto fail = [&](std::string reason) {
         reading.Error = std::move(reason);
         return reading;
     };
-    if (code != SQLITE_OK) return fail(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
-
-    SqliteStatement check = Prepare(db.get(), "PRAGMA quick_check");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return fail(sqlite3_errmsg(db.get()));
-    if (const std::string result = ColumnText(check.get(), 0); result != "ok") return fail(result);
+    std::string reason;
+    Engine::SqliteDatabase db = Engine::StoreOpener::OpenReadOnly(database, reason, SCHEMA);
+    if (!db) return fail(reason);
 
     SqliteStatement events = Prepare(db.get(),
                                      "SELECT id, time, user_id, name FROM"
