@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(ProgramTest, HeadlessRunOpensAWindowAndSummarises) {
-    auto r = RunProgram({"--headless", "--open", "Welcome", "--seconds", "2", "--data-dir", dataDir.string()});
+    auto r = RunProgram({"--headless", "--open", "Showcase", "--seconds", "2", "--data-dir", dataDir.string()});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_THAT(r.out, HasSubstr("120 frames"));
     EXPECT_THAT(r.out, HasSubstr("scene objects alive"));
