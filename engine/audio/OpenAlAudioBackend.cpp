@@ -8,6 +8,16 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 
+#if defined(__linux__)
+#include <alsa/asoundlib.h>
+
+#include <cstdlib>
+
+namespace {
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+}  // namespace
+#endif
+
 namespace Vorlund::Engine {
 
 namespace {
@@ -51,6 +61,12 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::WithContext(ALCdevice* d
 }
 
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::OpenDefault() {
+#if defined(__linux__)
+    // Without a sound card the sound libraries print lines of their own that mean nothing to a
+    // player; the one warning of Choose says what matters. A level set by the user still wins.
+    snd_lib_error_set_handler(QuietAlsa);
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+#endif
     ALCdevice* device = alcOpenDevice(nullptr);
     return device ? WithContext(device, nullptr, false) : nullptr;
 }
