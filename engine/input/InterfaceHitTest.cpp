@@ -12,15 +12,6 @@ namespace Vorlund::Engine {
 
 namespace {
 
-void CollectCanvases(const SceneObject& object, std::vector<Canvas*>& out) {
-    if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
-    if (auto* canvas = object.GetComponent<Canvas>()) {
-        if (canvas->IsActiveAndEnabled()) out.push_back(canvas);
-        return;  // canvases inside it belong to it; a disabled one shows nothing
-    }
-    for (const auto& child : object.Children()) CollectCanvases(*child, out);
-}
-
 // Drawing order is depth first, parent before children: the last hit is the topmost.
 void FindLastHit(const SceneObject& object, Vector2 point, Graphic*& hit) {
     if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
@@ -32,10 +23,8 @@ void FindLastHit(const SceneObject& object, Vector2 point, Graphic*& hit) {
 }  // namespace
 
 Graphic* InterfaceHitTest::Topmost(const World& world, Vector2 screen) {
-    std::vector<Canvas*> canvases;
-    for (const auto& root : world.Roots()) CollectCanvases(*root, canvases);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::vector<const Canvas*> canvases;
+    Canvas::InDrawOrder(world, canvases);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Graphic* hit = nullptr;
         FindLastHit((*it)->Owner(), (*it)->ScreenToCanvas(screen), hit);

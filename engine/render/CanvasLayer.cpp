@@ -50,20 +50,8 @@ void DrawText(const Text& text, const Affine2& m, SDL_Color color, GeometryBatch
 
 }  // namespace
 
-void CanvasLayer::Collect(const SceneObject& object) {
-    if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
-    if (auto* canvas = object.GetComponent<Canvas>()) {
-        if (canvas->IsActiveAndEnabled()) canvases_.push_back(canvas);
-        return;  // a canvas inside it is part of it
-    }
-    for (const auto& child : object.Children()) Collect(*child);
-}
-
 void CanvasLayer::Draw(const World& world, GeometryBatch& batch, TextureLibrary& textures, TextCache& texts) {
-    canvases_.clear();
-    for (const auto& root : world.Roots()) Collect(*root);
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    Canvas::InDrawOrder(world, canvases_);
     pressed_ = PressedButton(world);
     for (const Canvas* canvas : canvases_) {
         canvasToPixels_ = PixelMapping::FromCanvas(*canvas);

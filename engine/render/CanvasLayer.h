@@ -23,7 +23,6 @@ public:
     void Draw(const World& world, GeometryBatch& batch, TextureLibrary& textures, TextCache& texts);
 
 private:
-    void Collect(const SceneObject& object);
     void DrawTree(const SceneObject& object, const Canvas& canvas, GeometryBatch& batch, TextureLibrary& textures,
                   TextCache& texts) const;
     void DrawGraphic(const Graphic& graphic, const Affine2& toPixels, GeometryBatch& batch, TextureLibrary& textures,

@@ -2,6 +2,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <vector>
+
 namespace Vorlund::Engine {
 
 // The root of interface elements. Below it, positions and sizes are reference pixels with
@@ -16,6 +18,10 @@ public:
     float ScaleFactor() const;
     Vector2 ScreenToCanvas(Vector2 screen) const;
     Vector2 CanvasToScreen(Vector2 canvas) const;
+
+    // The world's enabled outermost canvases on active objects, bottom first (sorting order,
+    // then scene order). `out` is cleared and refilled, so a caller can reuse it every frame.
+    static void InDrawOrder(const World& world, std::vector<const Canvas*>& out);
 
     void Bind(Binder& b) override;
 };
