@@ -49,4 +49,12 @@ struct Color {
 
 inline constexpr float DEG_TO_RAD = 3.14159265358979323846f / 180.0f;
 
+// Turned about z by `degrees` (counter-clockwise, y up); z stays.
+inline Vector3 RotateZ(Vector3 v, float degrees) {
+    if (degrees == 0) return v;
+    float r = degrees * DEG_TO_RAD;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
 }  // namespace Vorlund::Engine

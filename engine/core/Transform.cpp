@@ -6,15 +6,6 @@
 
 namespace Vorlund::Engine {
 
-namespace {
-Vector3 Rotate(Vector3 v, float degrees) {
-    if (degrees == 0) return v;
-    float r = degrees * DEG_TO_RAD;
-    float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
-}  // namespace
-
 Transform* Transform::Parent() const {
     SceneObject* parent = owner_.Parent();
     return parent ? &parent->transform : nullptr;
@@ -22,7 +13,7 @@ Transform* Transform::Parent() const {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
-    Vector3 inParent = Rotate(scaled, localEulerAngles.z) + localPosition;
+    Vector3 inParent = RotateZ(scaled, localEulerAngles.z) + localPosition;
     const Transform* parent = Parent();
     return parent ? parent->TransformPoint(inParent) : inParent;
 }
@@ -30,7 +21,7 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Transform* parent = Parent();
     Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
-    Vector3 v = Rotate(inParent - localPosition, -localEulerAngles.z);
+    Vector3 v = RotateZ(inParent - localPosition, -localEulerAngles.z);
     auto safe = [](float value, float scale) { return scale == 0 ? 0.0f : value / scale; };
     return {safe(v.x, localScale.x), safe(v.y, localScale.y), safe(v.z, localScale.z)};
 }

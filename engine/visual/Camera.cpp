@@ -13,13 +13,6 @@ TOLLYBROOK_COMPONENT(Camera);
 
 namespace {
 
-Vector3 RotateZ(Vector3 v, float degrees) {
-    if (degrees == 0) return v;
-    float r = degrees * DEG_TO_RAD;
-    float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
-
 Camera* FindMain(const SceneObject& object) {
     if (object.IsDestroyed() || !object.ActiveInHierarchy()) return nullptr;
     if (object.tag == Camera::MAIN_TAG)
