@@ -23,11 +23,7 @@ public:
     BoundStatement(const BoundStatement&) = delete;
     BoundStatement& operator=(const BoundStatement&) = delete;
 
-    void Bind(int index, std::string_view text) {
-        // An empty view may carry no pointer, which SQLite would take for NULL.
-        sqlite3_bind_text(statement, index, text.data() ? text.data() : "", static_cast<int>(text.size()),
-                          SQLITE_STATIC);
-    }
+    void Bind(int index, std::string_view text) { BindText(statement, index, text); }
     void Bind(int index, std::int32_t value) { sqlite3_bind_int(statement, index, value); }
     // SQLite keeps a NaN as NULL; reading a float gives NaN back for it.
     void Bind(int index, float value) { sqlite3_bind_double(statement, index, value); }
@@ -38,11 +34,6 @@ public:
 private:
     sqlite3_stmt* statement;
 };
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
-}
 
 float ColumnFloat(sqlite3_stmt* statement, int column) {
     if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();

@@ -11,6 +11,8 @@ namespace {
 
 namespace Log = Engine::Log;
 using Engine::SqliteStatement;
+using Engine::BindText;
+using Engine::ColumnText;
 
 const Engine::StoreOpener::Schema SCHEMA{
     "Analytics database",
@@ -33,11 +35,6 @@ SqliteStatement Prepare(sqlite3* db, const char* sql) {
     return SqliteStatement(statement);
 }
 
-void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    // An empty view may carry no pointer, which SQLite would take for NULL.
-    sqlite3_bind_text(statement, index, text.data() ? text.data() : "", static_cast<int>(text.size()), SQLITE_STATIC);
-}
-
 // Runs a prepared statement once to its end and readies it for the next use.
 bool Run(sqlite3_stmt* statement) {
     if (!statement) return false;
@@ -45,11 +42,6 @@ bool Run(sqlite3_stmt* statement) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return code == SQLITE_DONE;
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
 }
 
 }  // namespace
