@@ -7,7 +7,7 @@ namespace Vorlund::Engine {
 AnimationSystem::AnimationSystem(World&) {}
 
 void AnimationSystem::Step(float dt) {
-    skeletons_.ForEach([dt](SkeletonAnimation& skeleton) { skeleton.Step(dt); });
+    components_.ForEach([dt](SkeletonAnimation& skeleton) { skeleton.Step(dt); });
 }
 
 }  // namespace Vorlund::Engine

@@ -7,7 +7,7 @@ namespace Vorlund::Engine {
 AudioSystem::AudioSystem(World&) {}
 
 void AudioSystem::Step(float dt) {
-    sources_.ForEach([dt](AudioSource& source) { source.Advance(dt); });
+    components_.ForEach([dt](AudioSource& source) { source.Advance(dt); });
 }
 
 }  // namespace Vorlund::Engine

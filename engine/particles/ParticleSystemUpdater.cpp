@@ -7,7 +7,7 @@ namespace Vorlund::Engine {
 ParticleSystemUpdater::ParticleSystemUpdater(World&) {}
 
 void ParticleSystemUpdater::Step(float dt) {
-    systems_.ForEach([dt](ParticleSystem& system) { system.Step(dt); });
+    components_.ForEach([dt](ParticleSystem& system) { system.Step(dt); });
 }
 
 }  // namespace Vorlund::Engine
