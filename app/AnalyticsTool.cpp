@@ -1,12 +1,11 @@
 #include "app/AnalyticsTool.h"
 
 #include <algorithm>
-#include <cmath>
-#include <ctime>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "framework/remote/RemoteDefaults.h"
+#include "game/profile/LocalDateTime.h"
 #include "services/analytics/LocalAnalyticsService.h"
 #include "services/analytics/LocalRemoteConfigService.h"
 
@@ -18,16 +17,6 @@ using Analytics::LocalAnalyticsService;
 using Analytics::LocalRemoteConfigService;
 
 namespace {
-
-// Stored times are local wall-clock seconds, so they are printed as UTC to show the wall clock.
-std::string FormatTime(double localSeconds) {
-    const std::time_t seconds = static_cast<std::time_t>(std::floor(localSeconds));
-    std::tm wall{};
-    gmtime_r(&seconds, &wall);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &wall);
-    return text;
-}
 
 // Integers plain, floats with their point, texts quoted: the kind shows in the value.
 std::string FormatValue(const EventParameter& parameter) {
@@ -63,7 +52,7 @@ int PrintAnalytics(const fs::path& dataDir, int lastN, std::ostream& out) {
     }
     if (reading.Events.empty()) out << "no events in " << database.string() << '\n';
     for (const LocalAnalyticsService::StoredEvent& event : reading.Events) {
-        out << '#' << event.Id << ' ' << FormatTime(event.Time) << ' ' << event.Name;
+        out << '#' << event.Id << ' ' << Brackwater::LocalDateTime(event.Time).ToString() << ' ' << event.Name;
         for (const EventParameter& parameter : event.Parameters) {
             out << ' ' << parameter.Name << '=' << FormatValue(parameter);
         }
