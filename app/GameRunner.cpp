@@ -1,5 +1,6 @@
 #include "app/GameRunner.h"
 
+#include "app/ProfileTool.h"
 #include "app/ServiceShutdown.h"
 
 #include <SDL2/SDL_timer.h>
@@ -78,7 +79,7 @@ int GameRunner::Run() {
 
     Engine::DataFolder::Use(Engine::DataFolder::Resolve(options_.dataDir));
     Engine::Settings::Load(Engine::Settings::ShippedFile(), Engine::DataFolder::File("settings.json"));
-    Engine::KeyValueStore store(Engine::DataFolder::File("profile.db"));
+    Engine::KeyValueStore store(Engine::DataFolder::File(PROFILE_FILE_NAME));
     Engine::Prefs::Install(&store);
     ServiceShutdown services;
     // A device plays in real time, so headless runs keep the null backend's game time.
