@@ -25,6 +25,7 @@
 #include "services/ads/IronSourceAdManager.h"
 #include "services/notifications/LocalNotificationsManager.h"
 #include "tests/engine/visual/ScreenSize.h"
+#include "tests/game/flow/GameSceneFixture.h"
 #include "tests/game/profile/ProfileFixture.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/HeadlessWorld.h"
@@ -33,15 +34,10 @@
 namespace Vorlund::Brackwater {
 namespace {
 
-namespace fs = std::filesystem;
 using Ads::IronSourceAdManager;
 using Notifications::GameNotification;
 using ::testing::ElementsAre;
 using ::testing::Field;
-
-// Every test starts on this local time; earlier runs are set up before it.
-const LocalDateTime NOW = At(12, 0, 0, 4);
-constexpr int32_t EARLIER_MONEY = 3;
 
 // A test name made of the case's label.
 constexpr auto LABEL_NAME = [](const auto& info) {
@@ -53,82 +49,6 @@ constexpr auto LABEL_NAME = [](const auto& info) {
 
 // Game time in steps of a second, so hours of it stay quick.
 void RunSeconds(Testing::HeadlessWorld& headless, double seconds) { headless.world().RunFor(seconds, 1.0f); }
-
-// The real game scene beside empty windows for every first window the controller may open.
-class CaseControllerTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        templates = fs::temp_directory_path() / ("tollybrook-case-controller-" + std::to_string(::getpid()));
-        fs::create_directories(templates);
-        fs::copy_file(Testing::HeadlessWorld::Resources("templates") / "GameScene.json", templates / "GameScene.json",
-                      fs::copy_options::overwrite_existing);
-        for (const char* window : {"Home", "IntroGame", "Q5", "Custom"}) {
-            std::ofstream(templates / (std::string(window) + ".json")) << R"({ "name": ")" << window << R"(" })";
-        }
-    }
-    static void TearDownTestSuite() { fs::remove_all(templates); }
-
-    CaseControllerTest() {
-        Engine::Prefs::Install(&store);
-        recorder.Install();
-        fs::remove(Notifications::LocalNotificationsManager::File());
-        headless.clock().Set(NOW.Seconds());
-    }
-    ~CaseControllerTest() override {
-        EndGame();
-        CaseController::startWindow.reset();
-        Config::FIRST_SELECT = false;
-        Engine::Logger::SetHandler(nullptr);  // the controller installed the game's log filter
-        Engine::Prefs::Install(nullptr);
-    }
-
-    // What an earlier run left: the first-run mark, money, spins counted from `spinStamp`, the
-    // first start at `firstStart`.
-    void LeaveEarlierRun(int32_t spins, LocalDateTime spinStamp, LocalDateTime firstStart = At(10, 0, 0, 1)) {
-        UserProfile::SetFirstTime();
-        UserProfile::SetMoney(EARLIER_MONEY, false);
-        UserProfile::SetSpin(spins);
-        headless.clock().Set(spinStamp.Seconds());
-        Util::SaveTime(false);
-        headless.clock().Set(firstStart.Seconds());
-        Util::SaveFirstTime();
-        headless.clock().Set(NOW.Seconds());
-    }
-
-    // Creates the game scene (the controller wakes) and runs its first frame (it starts).
-    void StartGame() {
-        scene = Engine::TemplateLibrary::Load("GameScene")->Instantiate(headless.world());
-        ASSERT_NE(scene, nullptr);
-        controller = scene->GetComponent<CaseController>();
-        ASSERT_NE(controller, nullptr);
-        headless.Frame();
-    }
-    void EndGame() {
-        if (!scene) return;
-        headless.world().Destroy(scene);
-        headless.world().CollectGarbage();
-        scene = nullptr;
-        controller = nullptr;
-    }
-    bool Generating() const { return controller->IsInvoking(CaseController::GENERATE_SPIN); }
-    static std::string CurrentWindow() {
-        const Engine::SceneObject* window = Stick::Navigator::CurrentWindow();
-        return window ? window->name : std::string();
-    }
-    const std::vector<GameNotification>& Pending() const {
-        return scene->Find("Notifications/LocalNotifications")
-            ->GetComponent<Notifications::LocalNotificationsManager>()
-            ->PendingNotifications();
-    }
-
-    static inline fs::path templates;
-    Engine::KeyValueStore store;
-    Testing::AnalyticsRecorder recorder;
-    Testing::ScriptedAdService ads;
-    Testing::HeadlessWorld headless{templates};
-    Engine::SceneObject* scene = nullptr;
-    CaseController* controller = nullptr;
-};
 
 // --- Profile at start ----------------------------------------------------------------------
 
