@@ -112,7 +112,7 @@ SkeletonData SkeletonParser::ParseFile(std::string_view name) {
         for (const auto& [animationName, a] : animations->items()) {
             AnimationData animation = ReadAnimation(animationName, a, data);
             auto same = std::find_if(data.animations.begin(), data.animations.end(),
-                                     [&](const AnimationData& q) { return q.name == animationName; });
+                                     [&](const AnimationData& q) { return q.name == animation.name; });
             if (same != data.animations.end()) *same = std::move(animation);
             else data.animations.push_back(std::move(animation));
         }

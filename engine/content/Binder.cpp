@@ -1,7 +1,6 @@
 #include "engine/content/Binder.h"
 
 #include <cstdlib>
-#include <memory>
 #include <fmt/format.h>
 #include <memory>
 
@@ -27,6 +26,10 @@ void Binder::Fail(const std::string& reason) {
     std::string full = currentField_.empty() ? reason : fmt::format("field '{}': {}", currentField_, reason);
     if (source_) source_->Fail(full);
     throw TemplateError("", "", full);  // no template behind this binder
+}
+
+void Binder::OutOfRange(const nlohmann::json& value, const std::string& range) {
+    Fail(fmt::format("{} is out of range (allowed: {})", value.dump(), range));
 }
 
 std::function<void()> FindMethod(Component& component, std::string_view name) {

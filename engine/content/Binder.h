@@ -1,12 +1,16 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
+#include <fmt/format.h>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/content/Callbacks.h"
@@ -67,6 +71,24 @@ public:
         }
     }
 
+    // A number that drives work or storage (counts, rates): a value outside [min, max] is a
+    // template error rather than a hang or an allocation the device cannot make.
+    template <typename T>
+    struct Range {
+        T min, max;
+    };
+    template <typename T>
+    void Field(std::string_view name, T& value, Range<T> range) {
+        if (!source_) return;
+        if (const nlohmann::json* v = source_->Take(name)) {
+            currentField_ = name;
+            T read = value;
+            FieldCodec<T>::Read(*v, read, *this);
+            if (!(read >= range.min && read <= range.max)) OutOfRange(*v, fmt::format("{}..{}", range.min, range.max));
+            value = read;
+        }
+    }
+
     template <typename C>
     void Method(std::string_view name, void (C::*method)()) {
         if (!wantedMethod_.empty() && name != wantedMethod_) return;
@@ -83,6 +105,8 @@ public:
     std::string_view CurrentField() const { return currentField_; }
 
 private:
+    [[noreturn]] void OutOfRange(const nlohmann::json& value, const std::string& range);
+
     struct Entry {
         std::string name;
         std::function<void()> call;
@@ -106,6 +130,12 @@ Color ParseColor(const nlohmann::json& v, Binder& b);
 void ReadCallbacks(const nlohmann::json& v, Callbacks& out, Binder& b);
 template <typename T>
 concept Bindable = requires(T& t, Binder& b) { t.Bind(b); };
+template <typename T>
+bool FitsIn(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    std::int64_t n = v.get<std::int64_t>();
+    return std::in_range<T>(n);
+}
 }  // namespace detail
 
 template <>
@@ -120,6 +150,8 @@ template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const nlohmann::json& v, T& out, Binder& b) {
         if (!v.is_number_integer()) detail::Expected(b, "an integer", v);
+        // Out of the type's range the conversion would wrap, and a wrapped count passes any check.
+        if (!detail::FitsIn<T>(v)) detail::Expected(b, "an integer of a usable size", v);
         out = v.get<T>();
     }
 };
@@ -129,6 +161,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void Read(const nlohmann::json& v, T& out, Binder& b) {
         if (!v.is_number()) detail::Expected(b, "a number", v);
         out = v.get<T>();
+        // JSON has no infinity, but 1e39 becomes one as a float.
+        if (!std::isfinite(out)) detail::Expected(b, "a number within the float range", v);
     }
 };
 
@@ -154,6 +188,7 @@ struct FieldCodec<Vector2> {
         if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
             detail::Expected(b, "[x, y]", v);
         out = {v[0].get<float>(), v[1].get<float>()};
+        if (!std::isfinite(out.x) || !std::isfinite(out.y)) detail::Expected(b, "[x, y] within the float range", v);
     }
 };
 
@@ -164,6 +199,8 @@ struct FieldCodec<Vector3> {
         for (const auto& e : v)
             if (!e.is_number()) detail::Expected(b, "[x, y] or [x, y, z]", v);
         out = {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+        if (!std::isfinite(out.x) || !std::isfinite(out.y) || !std::isfinite(out.z))
+            detail::Expected(b, "[x, y] or [x, y, z] within the float range", v);
     }
 };
 

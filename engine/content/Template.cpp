@@ -153,11 +153,24 @@ std::unique_ptr<SceneObject> BuildNode(const TemplateNode& node, const std::stri
     return object;
 }
 
+// Values written in the template itself resolve from scope 0, its root.
+void MoveScope(TemplateNode& node, int from, int to) {
+    if (node.scope == from) node.scope = to;
+    for (auto& c : node.components)
+        for (auto& layer : c.layers)
+            if (layer.scope == from) layer.scope = to;
+    for (auto& child : node.children) MoveScope(child, from, to);
+}
+
 }  // namespace
 
 Template::Template(std::string name, std::string file, TemplateNode root, int scopeCount)
     : name_(std::move(name)), file_(std::move(file)), root_(std::move(root)), scopeCount_(scopeCount),
-      active_(root_.active) {}
+      active_(root_.active) {
+    // A root that is an include is the part's root and this template's at once: one object,
+    // so references written here resolve from the part's scope, which copies of it keep.
+    if (root_.scope > 0) MoveScope(root_, 0, root_.scope);
+}
 
 std::unique_ptr<SceneObject> Template::Build() const {
     std::vector<SceneObject*> scopes(scopeCount_, nullptr);

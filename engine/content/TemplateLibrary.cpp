@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/content/Binder.h"
+#include "engine/content/TemplateLimits.h"
 #include "engine/core/Log.h"
 
 namespace Vorlund::Engine {
@@ -60,11 +61,12 @@ public:
             throw TemplateError(file, "", fmt::format("not valid JSON: {}", e.what()));
         }
         if (!doc.is_object()) throw TemplateError(file, "", "the template must be a JSON object");
+        TemplateLimits::Check(doc, file, chain_);
         chain_.emplace_back(name);
         file_ = file;
         scopes_ = 1;
         TemplateNode root = ParseNode(doc, "", 0);
-        root.scope = 0;
+        if (root.scope < 0) root.scope = 0;  // a root that is an include keeps its part's scope
         chain_.pop_back();
         auto t = std::make_unique<Template>(std::string(name), file, std::move(root), scopes_);
         t->Build();  // checks every field and reference; the copy is dropped

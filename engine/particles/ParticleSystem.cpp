@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/content/Binder.h"
@@ -16,14 +17,14 @@ TOLLYBROOK_COMPONENT(ParticleSystem);
 void ParticleSystem::Bind(Binder& b) {
     b.Field("startLifetime", startLifetime);
     b.Field("startLifetimeMultiplier", startLifetimeMultiplier);
-    b.Field("emissionRate", emissionRate);
+    b.Field("emissionRate", emissionRate, Binder::Range<float>{0, MAX_EMISSION_RATE});
     b.Field("startSpeed", startSpeed);
     b.Field("startSize", startSize);
     b.Field("startColor", startColor);
     b.Field("endColor", endColor);
     b.Field("gravityModifier", gravityModifier);
     b.Field("shape", shape);
-    b.Field("maxParticles", maxParticles);
+    b.Field("maxParticles", maxParticles, Binder::Range<int>{0, MAX_PARTICLES});
     b.Field("looping", looping);
     b.Field("duration", duration);
     b.Field("playOnAwake", playOnAwake);
@@ -55,7 +56,7 @@ void ParticleSystem::Stop() { playing_ = false; }
 void ParticleSystem::Clear() { pool_.Clear(); }
 
 void ParticleSystem::Step(float dt) {
-    pool_.SetCapacity(static_cast<std::size_t>(std::max(maxParticles, 0)));
+    pool_.SetCapacity(static_cast<std::size_t>(std::clamp(maxParticles, 0, MAX_PARTICLES)));
     Age(dt);
     if (!playing_) return;
     float emitting = looping ? dt : std::clamp(duration - elapsed_, 0.0f, dt);
@@ -80,14 +81,22 @@ void ParticleSystem::Age(float dt) {
     }
 }
 
+// Births beyond the free slots are dropped, not postponed, so a script's huge rate costs no
+// more than filling the pool once.
 void ParticleSystem::Emit(float seconds) {
     emitDebt_ += std::max(emissionRate, 0.0f) * seconds;
-    float lifetime = ParticleLifetime();
-    while (emitDebt_ >= 1.0f) {
-        emitDebt_ -= 1.0f;
-        if (lifetime <= 0) continue;
+    if (!(emitDebt_ >= 1.0f)) {
+        if (std::isnan(emitDebt_)) emitDebt_ = 0;
+        return;
+    }
+    const float owed = std::floor(emitDebt_);
+    emitDebt_ = std::isfinite(emitDebt_) ? emitDebt_ - owed : 0;
+    const std::size_t free = pool_.Capacity() - pool_.Count();
+    const std::size_t births = owed >= static_cast<float>(free) ? free : static_cast<std::size_t>(owed);
+    const float lifetime = ParticleLifetime();
+    if (lifetime <= 0) return;
+    for (std::size_t i = 0; i < births; ++i) {
         Particle* p = pool_.Spawn();
-        if (!p) continue;  // full: the birth is dropped, not postponed
         float u = NextUniform();
         ParticleEmission birth = shape.Emit(u, NextUniform());
         p->position = birth.position;

@@ -23,6 +23,10 @@ struct ParticleView {
 class ParticleSystem final : public Component {
 public:
     static constexpr float GRAVITY = 9.81f;  // world units per second², as the physics world's
+    // What a template may ask for: far beyond any effect on a phone screen, well short of a
+    // frame that never ends or storage the device cannot give.
+    static constexpr float MAX_EMISSION_RATE = 10000;  // particles per second
+    static constexpr int MAX_PARTICLES = 10000;
 
     float startLifetime = 5;            // seconds
     float startLifetimeMultiplier = 1;  // a new particle lives startLifetime × this
@@ -33,7 +37,7 @@ public:
     Color endColor{1, 1, 1, 0};  // the default fades out
     float gravityModifier = 0;   // 1 falls as a body under gravity does
     ParticleShape shape;
-    int maxParticles = 1000;  // storage is sized for this many
+    int maxParticles = 1000;  // storage is sized for this many (at most MAX_PARTICLES)
     bool looping = true;
     float duration = 5;  // seconds of emission when not looping
     bool playOnAwake = true;  // play whenever the object becomes active

@@ -97,6 +97,27 @@ TEST_F(TemplateTest, InstantiatesFieldsReferencesIncludesAndCallbacks) {
     EXPECT_EQ(probe->pings, 1);
 }
 
+// A template whose root is an include: references of the part and of the template itself
+// resolve from the same object, also where that template is included in turn.
+TEST_F(TemplateTest, ARootThatIsAnIncludeResolvesThePartsReferencesAndItsOwn) {
+    for (const char* name : {"parts/Door", "Hall"}) {
+        SCOPED_TRACE(name);
+        Template* t = TemplateLibrary::Load(name);
+        ASSERT_NE(t, nullptr);
+        SceneObject* root = t->Instantiate(world);
+        ASSERT_NE(root, nullptr);
+        SceneObject* door = root->name == "Door" ? root : root->Find("EastDoor");
+        ASSERT_NE(door, nullptr);
+        auto* probe = door->GetComponent<Probe>();
+        ASSERT_NE(probe, nullptr);
+        EXPECT_EQ(probe->label, "gate");
+        EXPECT_EQ(probe->count, 2);
+        EXPECT_EQ(probe->target.Get(), door->Find("Hinge"));
+        ASSERT_TRUE(probe->peer);
+        EXPECT_EQ(probe->peer->label, "knob");
+    }
+}
+
 TEST_F(TemplateTest, CopiesOfAnInactiveTemplateStartInactiveAndAreIndependent) {
     Template* t = TemplateLibrary::Load("Good");
     ASSERT_NE(t, nullptr);
@@ -145,7 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"NotJson", "", "not valid JSON"},
                       BrokenCase{"SelfInclude", "", "includes itself"},
                       BrokenCase{"BadCallback", "Root", "has no operation 'Vanish'"},
-                      BrokenCase{"NestedField", "Root", "field 'levels': unknown field 'reward'"}),
+                      BrokenCase{"NestedField", "Root", "field 'levels': unknown field 'reward'"},
+                      BrokenCase{"DeepChildren", "Root/Box/Box/Box", "nested deeper than 64 levels"},
+                      BrokenCase{"ParticleFlood", "Root/Sparks", "field 'emissionRate': 1e+30 is out of range"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TemplateTest, MissingTemplateIsAWarningAndUnsafeNamesNeverLeaveTheFolder) {

@@ -51,6 +51,7 @@ TEST(ParticleCountTest, LiveCountIsRateTimesLifetimeBoundedByTimeAndCapacity) {
         {"not yet dying", 50, 10, 1, 1000, 2, 100},
         {"capacity", 50, 10, 1, 30, 2, 30},
         {"no lifetime", 50, 0, 1, 1000, 2, 0},
+        {"a flood set by a script fills the capacity in a frame", 1e30f, 10, 1, 30, 0.02, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
