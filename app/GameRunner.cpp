@@ -1,13 +1,18 @@
 #include "app/GameRunner.h"
 
+#include "app/HeadlessScreenshot.h"
 #include "app/ProfileTool.h"
+#include "app/ScenarioRunner.h"
 #include "app/ServiceShutdown.h"
+#include "app/StopRequest.h"
 
 #include <SDL2/SDL_timer.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <limits>
 #include <optional>
 
@@ -23,7 +28,6 @@
 #include "engine/platform/FrameTimer.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/Settings.h"
-#include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/store/KeyValueStore.h"
@@ -32,11 +36,14 @@
 #include "framework/navigation/Navigator.h"
 #include "game/audio/SoundBank.h"
 #include "game/flow/CaseController.h"
+#include "services/analytics/GameAnalytics.h"
 
 namespace Vorlund::App {
 
 namespace {
 constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
+// How long a headless run waits for the services' start-up on its worker before playing.
+constexpr std::chrono::milliseconds SERVICE_START_UP_WAIT{5000};
 // The permanent objects of the game: the root controller and its services.
 constexpr const char* GAME_SCENE = "GameScene";
 // When set in the environment, the windowed program prints when its first frame was shown.
@@ -70,12 +77,26 @@ void GameRunner::GoBack() {
 }
 
 int GameRunner::Run() {
+    if (!options_.script.empty()) {
+        std::string problem;
+        scenario_ = Scenario::Load(options_.script, problem);
+        if (!scenario_) {
+            std::fprintf(stderr, "tollybrook: --script %s\n", problem.c_str());
+            return 2;
+        }
+        options_.headless = true;
+    }
+    StopRequest stop;  // before the window: SDL then leaves the signals to us
     std::unique_ptr<Engine::GameWindow> window;
     if (!options_.headless) {
-        if (HasDisplay()) window = Engine::GameWindow::Open("Tollybrook");
+        if (HasDisplay())
+            window = Engine::GameWindow::Open("Tollybrook", options_.size ? options_.size->width : 0,
+                                              options_.size ? options_.size->height : 0);
         if (!window) std::puts("tollybrook: no display, running headless");
     }
     if (options_.seed) Engine::Random::InitState(*options_.seed);
+    // A window reports its own size; a headless screen is the phone asked for.
+    if (!window && options_.size) Engine::Screen::SetSize(options_.size->width, options_.size->height);
 
     Engine::DataFolder::Use(Engine::DataFolder::Resolve(options_.dataDir));
     Engine::Settings::Load(Engine::Settings::ShippedFile(), Engine::DataFolder::File("settings.json"));
@@ -96,13 +117,14 @@ int GameRunner::Run() {
         std::optional<Engine::ManualClock> clock;
         Engine::World world;
         if (!window) {
-            clock.emplace(Engine::SystemClock().LocalNow());
+            // A whole second: every whole step count then lands on the second it should.
+            clock.emplace(std::floor(Engine::SystemClock().LocalNow()));
             Engine::Clock::Install(&*clock);
             world.AdvanceClockWithTime(&*clock);
         }
 
         OpenGameScene(world);
-        frames = window ? RunWindowed(world, *window) : RunHeadless(world);
+        frames = window ? RunWindowed(world, *window) : RunHeadless(world, *clock);
         // Leaving the game backgrounds it first, as a phone does before it closes an app.
         world.SendApplicationPause(true);
         world.SendApplicationQuit();
@@ -118,7 +140,7 @@ int GameRunner::Run() {
     store.Checkpoint();
     Engine::Prefs::Install(nullptr);
     Engine::AudioBackend::Install(nullptr);
-    return screenshotFailed_ ? 1 : 0;
+    return screenshotFailed_ || scenarioFailed_ ? 1 : 0;
 }
 
 void GameRunner::OpenGameScene(Engine::World& world) {
@@ -130,22 +152,31 @@ void GameRunner::OpenGameScene(Engine::World& world) {
     }
 }
 
-std::uint64_t GameRunner::RunHeadless(Engine::World& world) {
-    std::uint64_t frames = world.RunFor(options_.seconds.value_or(DEFAULT_HEADLESS_SECONDS));
+std::uint64_t GameRunner::RunHeadless(Engine::World& world, Engine::ManualClock& clock) {
+    // Game time runs faster than the services' start-up on its worker: without the wait a
+    // short run would quit before analytics is ready and its events would be lost on fast
+    // machines only. The same run gives the same result at any speed.
+    // Services that are not available say so themselves.
+    Analytics::GameAnalytics::Instance().WaitForStartUp(SERVICE_START_UP_WAIT);
+    std::printf("tollybrook: headless %dx%d\n", Engine::Screen::Width(), Engine::Screen::Height());
+    std::fflush(stdout);
+    if (scenario_) {
+        ScenarioRunner runner(world, clock, std::cout);
+        scenarioFailed_ = !runner.Run(*scenario_);
+        if (!options_.screenshot.empty()) screenshotFailed_ = !HeadlessScreenshot::Save(world, options_.screenshot);
+        return runner.Frames();
+    }
+    // At least one frame, so that the scene is built and a screenshot shows it.
+    const double step = Engine::World::FIXED_STEP;
+    const double wanted = std::max(1.0, std::round(options_.seconds.value_or(DEFAULT_HEADLESS_SECONDS) / step));
+    std::uint64_t frames = 0;
+    while (static_cast<double>(frames) < wanted && !StopRequest::Requested()) {
+        world.Tick(Engine::World::FIXED_STEP);
+        ++frames;
+    }
     // Only the last frame is drawn: headless play costs no drawing.
-    if (!options_.screenshot.empty()) screenshotFailed_ = !SaveHeadlessScreenshot(world);
+    if (!options_.screenshot.empty()) screenshotFailed_ = !HeadlessScreenshot::Save(world, options_.screenshot);
     return frames;
-}
-
-bool GameRunner::SaveHeadlessScreenshot(Engine::World& world) const {
-    Engine::OffscreenTarget target(Engine::Screen::Width(), Engine::Screen::Height());
-    if (!target.IsValid()) return false;
-    auto& renderer = world.System<Engine::Renderer>();
-    renderer.SetTarget(target.Renderer(), target.Area());
-    renderer.Draw();
-    bool saved = Engine::Screenshot::SavePng(target.Renderer(), target.Area(), options_.screenshot);
-    renderer.Detach();
-    return saved;
 }
 
 std::uint64_t GameRunner::RunWindowed(Engine::World& world, Engine::GameWindow& window) {
@@ -157,9 +188,10 @@ std::uint64_t GameRunner::RunWindowed(Engine::World& world, Engine::GameWindow& 
     Engine::FrameTimer timer;
     double limit = options_.seconds.value_or(std::numeric_limits<double>::infinity());
     std::uint64_t frames = 0;
-    while (world.Time() < limit) {
+    // At least one frame, so that the scene is built and a screenshot shows it.
+    while (frames == 0 || world.Time() < limit) {
         Engine::WindowRequests requests = events.Poll(window.View(), world);
-        if (requests.quit) break;
+        if (requests.quit || StopRequest::Requested()) break;
         if (requests.back) GoBack();
         if (requests.resized) {
             window.RefreshSize();

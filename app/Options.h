@@ -5,6 +5,12 @@
 
 namespace Vorlund::App {
 
+// A screen size in pixels, as `--size WxH` gives it.
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
 // What the command line asked for.
 struct Options {
     bool headless = false;
@@ -13,6 +19,8 @@ struct Options {
     std::string dataDir;
     std::optional<std::uint32_t> seed;
     std::string screenshot;  // PNG file for the last frame; empty: none
+    std::optional<ScreenSize> size;  // the screen of a headless run, or the window's size
+    std::string script;              // a scenario to play headless; empty: none
 };
 
 }  // namespace Vorlund::App

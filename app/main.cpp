@@ -2,25 +2,57 @@
 #include <iostream>
 
 #include "app/AnalyticsTool.h"
+#include "app/CommandLine.h"
 #include "app/ContentCheck.h"
 #include "app/GameRunner.h"
 #include "app/NotificationsTool.h"
 #include "app/ProfileTool.h"
 #include "app/SoundExportTool.h"
+#include "app/WindowNames.h"
+#include "engine/content/TemplateLibrary.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/ResourceFolder.h"
+
+namespace {
+
+using namespace Vorlund;
+
+// The game and the content check need the templates; say where they were looked for.
+bool TemplatesFound() {
+    if (!App::WindowNames::All().empty()) return true;
+    std::cerr << "tollybrook: no templates in " << Engine::TemplateLibrary::Root().string()
+              << "; name the resources folder with --resources DIR or " << Engine::ResourceFolder::ENVIRONMENT << "\n";
+    return false;
+}
+
+// A start window named on the command line must exist: a typo would show an empty screen.
+bool WindowExists(const std::string& name) {
+    if (Engine::TemplateLibrary::Exists(name)) return true;
+    std::cerr << "tollybrook: --open: no window template named '" << name.substr(0, 80)
+              << (name.size() > 80 ? "...'" : "'") << "; the templates are, closest first:\n"
+              << App::WindowNames::Wrapped(App::WindowNames::ClosestFirst(name)) << "\n";
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    using namespace Vorlund;
     App::Options options;
     CLI::App cli{"Tollybrook: a stick-figure prison-break story game"};
     cli.set_version_flag("--version", std::string("tollybrook ") + TOLLYBROOK_VERSION);
     cli.add_flag("--headless", options.headless, "Run without a window (fixed 1/60 s steps)");
-    cli.add_option("--open", options.open, "Window template to open first")->capture_default_str();
+    cli.add_option("--open", options.open, "Window template to open first (listed below)")->capture_default_str();
     cli.add_option("--seconds", options.seconds, "Run this many seconds of game time, then quit")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Validator([](std::string& s) { return App::CommandLine::SecondsProblem(s); }, "SECONDS"));
+    std::string size;
+    cli.add_option("--size", size, "Screen size in pixels of a headless run or the window, e.g. 1080x2340")
+        ->check(CLI::Validator([](std::string& s) { return App::CommandLine::SizeProblem(s); }, "WxH"));
     cli.add_option("--data-dir", options.dataDir, "Folder for the player's data");
     cli.add_option("--seed", options.seed, "Seed of the random generator, for repeatable runs");
     cli.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file (also headless)");
+    cli.add_option("--script", options.script, "Play the scenario FILE headless, one step a line (see README)");
+    cli.add_option("--resources", "Folder of the game's resources (also $TOLLYBROOK_RESOURCES)")
+        ->each([](const std::string& folder) { Engine::ResourceFolder::Use(folder); });
 
     // Tools: inspect a player's data or the content, then exit.
     bool profile = false, remoteConfig = false, notifications = false, checkContent = false;
@@ -33,15 +65,24 @@ int main(int argc, char** argv) {
     cli.add_flag("--notifications", notifications, "Print the pending local notifications");
     cli.add_flag("--check-content", checkContent, "Load every template and report errors");
     std::string soundsDir;
-    cli.add_option("--export-sounds", soundsDir, "Write every sound effect and music track as WAV files to DIR");
+    auto* exportSounds =
+        cli.add_option("--export-sounds", soundsDir, "Write every sound effect and music track as WAV files to DIR")
+            ->check([](const std::string& dir) { return dir.empty() ? std::string("needs a folder") : std::string(); });
+    cli.footer([] {
+        return "Window templates for --open (in " + Engine::TemplateLibrary::Root().string() + "):\n" +
+               App::WindowNames::Wrapped(App::WindowNames::All());
+    });
     CLI11_PARSE(cli, argc, argv);
+    if (!size.empty()) options.size = App::CommandLine::ReadSize(size);
 
     auto dataDir = [&] { return Engine::DataFolder::Resolve(options.dataDir); };
     if (profile) return App::PrintProfile(dataDir(), std::cout);
     if (analytics->count() > 0) return App::PrintAnalytics(dataDir(), analyticsCount, std::cout);
     if (remoteConfig) return App::PrintRemoteConfig(dataDir(), std::cout);
     if (notifications) return App::PrintNotifications(dataDir(), std::cout);
+    if (exportSounds->count() > 0) return App::ExportSounds(soundsDir, std::cout);
+    if (!TemplatesFound()) return 1;
     if (checkContent) return App::CheckContent(std::cout);
-    if (!soundsDir.empty()) return App::ExportSounds(soundsDir, std::cout);
+    if (!WindowExists(options.open)) return 2;
     return App::GameRunner(options).Run();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/anim/SkeletonParser.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ResourceFolder.h"
 
 namespace Vorlund::Engine {
 
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path& RootFolder() {
-    static fs::path root = fs::path(TOLLYBROOK_RESOURCE_DIR) / "skeletons";
+    static fs::path root = ResourceFolder::Root() / "skeletons";
     return root;
 }
 

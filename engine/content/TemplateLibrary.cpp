@@ -8,6 +8,7 @@
 #include "engine/content/Binder.h"
 #include "engine/content/TemplateLimits.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ResourceFolder.h"
 
 namespace Vorlund::Engine {
 
@@ -17,7 +18,7 @@ using nlohmann::json;
 namespace {
 
 fs::path& RootFolder() {
-    static fs::path root = fs::path(TOLLYBROOK_RESOURCE_DIR) / "templates";
+    static fs::path root = ResourceFolder::Root() / "templates";
     return root;
 }
 
@@ -43,6 +44,12 @@ bool IsSafeName(std::string_view name) {
 }
 
 fs::path FileOf(std::string_view name) { return RootFolder() / (std::string(name) + ".json"); }
+
+// A name the file system refuses (too long, say) names no template.
+bool IsFile(const fs::path& file) {
+    std::error_code ec;
+    return fs::is_regular_file(file, ec);
+}
 
 class Parser {
 public:
@@ -150,7 +157,7 @@ private:
         if (!inc.is_string()) Fail(path, "'include': expected a template name");
         std::string partName = inc.get<std::string>();
         if (!IsSafeName(partName)) Fail(path, fmt::format("'include': '{}' is not a template name", partName));
-        if (!fs::exists(FileOf(partName))) Fail(path, fmt::format("missing include '{}'", partName));
+        if (!IsFile(FileOf(partName))) Fail(path, fmt::format("missing include '{}'", partName));
         std::unique_ptr<Template> part;
         {
             Parser inner(chain_);
@@ -201,7 +208,7 @@ void TemplateLibrary::SetRoot(fs::path folder) {
 
 const fs::path& TemplateLibrary::Root() { return RootFolder(); }
 
-bool TemplateLibrary::Exists(std::string_view name) { return IsSafeName(name) && fs::exists(FileOf(name)); }
+bool TemplateLibrary::Exists(std::string_view name) { return IsSafeName(name) && IsFile(FileOf(name)); }
 
 std::unique_ptr<Template> TemplateLibrary::Parse(std::string_view name) {
     if (!IsSafeName(name)) throw TemplateError(std::string(name), "", "not a template name");

@@ -22,15 +22,21 @@ public:
 };
 
 // A clock that moves only when told: tests, and headless runs where it follows game time.
+// The steps are summed apart from the time they start at: added one by one to a value near
+// 1.8e9 s, each 1/60 s step would lose its last bits and an hour of play come short.
 class ManualClock final : public Clock {
 public:
-    explicit ManualClock(double localSeconds = 0) : now_(localSeconds) {}
-    double LocalNow() const override { return now_; }
-    void Set(double localSeconds) { now_ = localSeconds; }
-    void Advance(double seconds) { now_ += seconds; }
+    explicit ManualClock(double localSeconds = 0) : origin_(localSeconds) {}
+    double LocalNow() const override { return origin_ + elapsed_; }
+    void Set(double localSeconds) {
+        origin_ = localSeconds;
+        elapsed_ = 0;
+    }
+    void Advance(double seconds) { elapsed_ += seconds; }
 
 private:
-    double now_;
+    double origin_;
+    double elapsed_ = 0;
 };
 
 }  // namespace Vorlund::Engine

@@ -7,6 +7,8 @@ namespace Vorlund::Engine {
 
 namespace {
 
+constexpr Uint32 CONFIGURE_WAIT_MS = 500;
+
 // The reference size, shrunk to fit the display's usable area with the aspect kept.
 SDL_Point InitialSize() {
     int w = Screen::REFERENCE_WIDTH, h = Screen::REFERENCE_HEIGHT;
@@ -20,13 +22,13 @@ SDL_Point InitialSize() {
 
 }  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title) {
+std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Warning("no display for a window: {}", SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<GameWindow> window(new GameWindow());
-    SDL_Point size = InitialSize();
+    SDL_Point size = width > 0 && height > 0 ? SDL_Point{width, height} : InitialSize();
     window->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->window_) {
@@ -50,6 +52,14 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title) {
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window->window_), &mode) == 0 && mode.refresh_rate > 0)
         window->frameSeconds_ = 1.0 / mode.refresh_rate;
+    // A window manager, or an X server slow under load, may configure the window only after
+    // it is made: wait a moment for the size asked for, then go by the size it really got.
+    for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < CONFIGURE_WAIT_MS; SDL_Delay(5)) {
+        SDL_PumpEvents();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window->window_, &w, &h);
+        if (w == size.x && h == size.y) break;
+    }
     window->RefreshSize();
     window->KeepAwake();
     return window;

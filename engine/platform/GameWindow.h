@@ -13,8 +13,9 @@ namespace Vorlund::Engine {
 // Screen and keeps the display awake while Screen::sleepTimeout asks for it.
 class GameWindow {
 public:
-    // Null, with the reason logged, when there is no display or no renderer for it.
-    static std::unique_ptr<GameWindow> Open(const std::string& title);
+    // Null, with the reason logged, when there is no display or no renderer for it. A size
+    // of 0 x 0 asks for the reference size shrunk to the display; another is asked for as is.
+    static std::unique_ptr<GameWindow> Open(const std::string& title, int width = 0, int height = 0);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

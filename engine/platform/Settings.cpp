@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ResourceFolder.h"
 
 namespace Vorlund::Engine {
 
@@ -12,7 +13,7 @@ std::map<std::string, std::string, std::less<>>& Settings::Values() {
     return values;
 }
 
-std::filesystem::path Settings::ShippedFile() { return std::filesystem::path(TOLLYBROOK_RESOURCE_DIR) / "settings.json"; }
+std::filesystem::path Settings::ShippedFile() { return ResourceFolder::Root() / "settings.json"; }
 
 bool Settings::Merge(const std::filesystem::path& file) {
     std::ifstream in(file);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ResourceFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -17,7 +18,7 @@ constexpr int MAX_PIXEL_SIZE = 512;
 fs::path TextCache::FontFile() {
     std::error_code ec;
     std::vector<fs::path> shipped;
-    for (const auto& entry : fs::directory_iterator(fs::path(TOLLYBROOK_RESOURCE_DIR) / "fonts", ec))
+    for (const auto& entry : fs::directory_iterator(ResourceFolder::Root() / "fonts", ec))
         if (entry.path().extension() == ".ttf") shipped.push_back(entry.path());
     if (!shipped.empty()) return *std::min_element(shipped.begin(), shipped.end());
     if (fs::is_regular_file(SYSTEM_FONT, ec)) return SYSTEM_FONT;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ResourceFolder.h"
 #include "engine/visual/ImageRegistry.h"
 
 namespace fs = std::filesystem;
@@ -11,7 +12,7 @@ namespace Vorlund::Engine {
 
 namespace {
 fs::path& RootPath() {
-    static fs::path root = fs::path(TOLLYBROOK_RESOURCE_DIR) / "sprites";
+    static fs::path root = ResourceFolder::Root() / "sprites";
     return root;
 }
 }  // namespace

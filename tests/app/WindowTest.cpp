@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -75,6 +76,31 @@ TEST_F(ScreenshotProgramTest, HeadlessRunSavesItsLastFrame) {
                          "--data-dir", dataDir.string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_THAT(r.out, HasSubstr("60 frames"));
+    ExpectAShowcasePicture(shot);
+}
+
+TEST_F(ScreenshotProgramTest, HeadlessRunsDrawTheScreenSizeAsked) {
+    struct Case {
+        const char* size;
+        int width, height;
+    };
+    for (const Case& c : {Case{"1080x2340", 1080, 2340}, Case{"480X640", 480, 640}}) {
+        auto r = RunProgram({"--headless", "--open", "Showcase", "--seconds", "0.5", "--size", c.size, "--screenshot",
+                             shot.string(), "--data-dir", dataDir.string()});
+        ASSERT_EQ(r.exitCode, 0) << c.size << r.err;
+        EXPECT_THAT(r.out, HasSubstr(std::string("headless ") + std::to_string(c.width) + "x" + std::to_string(c.height)));
+        std::optional<PictureCheck> picture = Inspect(shot);
+        ASSERT_TRUE(picture) << c.size;
+        EXPECT_EQ(picture->width, c.width);
+        EXPECT_EQ(picture->height, c.height);
+        EXPECT_GT(picture->shareUnlikeCorner, 0.3) << c.size;
+    }
+}
+
+TEST_F(ScreenshotProgramTest, ARunShorterThanAFrameStillDrawsTheScene) {
+    auto r = RunProgram({"--headless", "--open", "Showcase", "--seconds", "0.001", "--screenshot", shot.string(),
+                         "--data-dir", dataDir.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
     ExpectAShowcasePicture(shot);
 }
 
@@ -164,13 +190,25 @@ TEST_F(ScreenshotProgramTest, TheWindowedGameRunsASecondUnderAVirtualDisplayAndE
     // this program's own code is checked for leaks by the in-process render tests.
     env.Set("ASAN_OPTIONS", "detect_leaks=0");
 
-    auto r = RunProgram({"--open", "Showcase", "--seconds", "1", "--screenshot", shot.string(), "--data-dir",
-                         dataDir.string()});
-    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_THAT(r.out, HasSubstr("tollybrook: window 720x1280, renderer software"));
-    EXPECT_THAT(r.out, HasSubstr("first frame presented"));
-    EXPECT_THAT(r.out, ::testing::Not(HasSubstr("running headless")));
-    ExpectAShowcasePicture(shot);
+    // The window gets the size a window manager gives it, which a busy machine may make
+    // smaller: what is checked is that the game draws the size it reports.
+    for (const char* seconds : {"1", "0"}) {
+        auto r = RunProgram({"--open", "Showcase", "--seconds", seconds, "--size", "720x1280", "--screenshot",
+                             shot.string(), "--data-dir", dataDir.string()});
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_THAT(r.out, HasSubstr("first frame presented")) << seconds;
+        EXPECT_THAT(r.out, ::testing::Not(HasSubstr("running headless")));
+        int width = 0, height = 0;
+        std::size_t at = r.out.find("tollybrook: window ");
+        ASSERT_NE(at, std::string::npos) << r.out;
+        ASSERT_EQ(std::sscanf(r.out.c_str() + at, "tollybrook: window %dx%d, renderer software", &width, &height), 2)
+            << r.out;
+        std::optional<PictureCheck> picture = Inspect(shot);
+        ASSERT_TRUE(picture) << seconds;
+        EXPECT_EQ(picture->width, width) << seconds;
+        EXPECT_EQ(picture->height, height) << seconds;
+        ExpectAShowcasePicture(shot);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,147 @@
+#include "app/ScenarioLookup.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
+#include "engine/visual/Button.h"
+#include "framework/navigation/Navigator.h"
+
+namespace Vorlund::App {
+
+namespace {
+
+using Engine::Component;
+using Engine::SceneObject;
+
+// The type names of the game's templates (game/choices).
+constexpr std::string_view FAIL_PANEL = "FailPanel";
+constexpr std::string_view SUCCESS_PANEL = "SuccessPanel";
+constexpr std::string_view BOARD = "Selection";
+constexpr std::string_view BOARD_ITEM = "ItemSelection";
+
+void Collect(const SceneObject& object, const Engine::ComponentType& type, std::vector<Component*>& found) {
+    if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
+    for (const auto& c : object.Components())
+        if (c->IsActiveAndEnabled() && type.isA(c.get())) found.push_back(c.get());
+    for (const auto& child : object.Children()) Collect(*child, type, found);
+}
+
+const SceneObject& RootOf(const SceneObject& object) {
+    const SceneObject* at = &object;
+    while (at->Parent()) at = at->Parent();
+    return *at;
+}
+
+bool IsWithin(const SceneObject& object, const SceneObject* root) {
+    for (const SceneObject* at = &object; at; at = at->Parent())
+        if (at == root) return true;
+    return false;
+}
+
+std::string_view OperationOf(std::string_view label) {
+    std::size_t dot = label.rfind('.');
+    return dot == std::string_view::npos ? label : label.substr(dot + 1);
+}
+
+}  // namespace
+
+std::vector<Component*> ScenarioLookup::OfType(std::string_view typeName) const {
+    std::vector<Component*> found;
+    const Engine::ComponentType* type = Engine::ComponentRegistry::Find(typeName);
+    if (!type) return found;
+    for (const auto& root : world_.Roots()) Collect(*root, *type, found);
+    return found;
+}
+
+std::string ScenarioLookup::WindowName() const {
+    SceneObject* window = Stick::Navigator::CurrentWindow();
+    return window ? window->name : "none";
+}
+
+std::string ScenarioLookup::PopupName() const {
+    SceneObject* popup = Stick::Navigator::PopupCount() > 0 ? Stick::Navigator::CurrentPopup() : nullptr;
+    return popup ? popup->name : "none";
+}
+
+std::string ScenarioLookup::PanelShown() const {
+    if (!OfType(FAIL_PANEL).empty()) return "fail";
+    if (!OfType(SUCCESS_PANEL).empty()) return "success";
+    return "none";
+}
+
+SceneObject* ScenarioLookup::OpenBoard(std::string_view window) const {
+    for (Component* board : OfType(BOARD))
+        if (window.empty() || RootOf(board->Owner()).name == window) return board->gameObject();
+    return nullptr;
+}
+
+SceneObject* ScenarioLookup::BoardItem(SceneObject& board, int number, std::size_t& count) const {
+    const Engine::ComponentType* type = Engine::ComponentRegistry::Find(BOARD_ITEM);
+    std::vector<Component*> items;
+    if (type) Collect(board, *type, items);
+    count = items.size();
+    if (number < 1 || static_cast<std::size_t>(number) > items.size()) return nullptr;
+    return items[static_cast<std::size_t>(number - 1)]->gameObject();
+}
+
+template <typename Visit>
+void ScenarioLookup::VisitButtons(Visit visit) const {
+    const SceneObject* popup = Stick::Navigator::PopupCount() > 0 ? Stick::Navigator::CurrentPopup() : nullptr;
+    const SceneObject* window = Stick::Navigator::CurrentWindow();
+    std::vector<std::pair<Engine::Button*, bool>> buttons;  // and whether it is in the top popup
+    for (Component* c : OfType("Button")) {
+        auto* button = static_cast<Engine::Button*>(c);
+        if (!button->interactable) continue;
+        if (popup && window && IsWithin(button->Owner(), window)) continue;
+        buttons.emplace_back(button, popup && IsWithin(button->Owner(), popup));
+    }
+    std::stable_partition(buttons.begin(), buttons.end(), [](auto& b) { return b.second; });
+    for (auto& [button, inPopup] : buttons) visit(*button);
+}
+
+std::vector<SceneObject*> ScenarioLookup::ButtonsFor(std::string_view operation) const {
+    std::vector<SceneObject*> found;
+    VisitButtons([&](Engine::Button& button) {
+        for (std::size_t i = 0; i < button.onClick.Count(); ++i)
+            if (OperationOf(button.onClick.Label(i)) == operation) {
+                found.push_back(button.gameObject());
+                return;
+            }
+    });
+    return found;
+}
+
+std::vector<std::string> ScenarioLookup::Operations() const {
+    std::vector<std::string> operations;
+    VisitButtons([&](Engine::Button& button) {
+        for (std::size_t i = 0; i < button.onClick.Count(); ++i) {
+            std::string operation(OperationOf(button.onClick.Label(i)));
+            if (std::find(operations.begin(), operations.end(), operation) == operations.end())
+                operations.push_back(std::move(operation));
+        }
+    });
+    return operations;
+}
+
+bool ScenarioLookup::StoredValue(const std::string& key, std::string& value) {
+    for (const auto& entry : Engine::Prefs::Store().Entries()) {
+        if (entry.key != key) continue;
+        std::visit(
+            [&](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                    value = v;
+                else
+                    value = fmt::format("{}", v);
+            },
+            entry.value);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace Vorlund::App

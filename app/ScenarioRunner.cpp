@@ -1,0 +1,165 @@
+#include "app/ScenarioRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fmt/format.h>
+
+#include "app/HeadlessScreenshot.h"
+#include "app/ScenarioLookup.h"
+#include "app/ScenarioTap.h"
+#include "engine/core/Clock.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/visual/Text.h"
+#include "game/profile/LocalDateTime.h"
+#include "game/profile/UserProfile.h"
+
+namespace Vorlund::App {
+
+namespace {
+
+std::string Listed(const std::vector<std::string>& names) {
+    if (names.empty()) return "none";
+    std::string list;
+    for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+    return list;
+}
+
+}  // namespace
+
+bool ScenarioRunner::Run(const Scenario& scenario) {
+    for (const ScenarioStep& step : scenario.Steps()) {
+        out_ << "scenario " << step.line << ": " << step.text << "\n";
+        out_.flush();
+        std::string found = Play(step);
+        if (!found.empty()) {
+            out_ << scenario.Source() << ":" << step.line << ": " << step.text << ": " << found << "\n";
+            out_.flush();
+            return false;
+        }
+    }
+    out_ << "scenario: " << scenario.Steps().size() << " steps met\n";
+    return true;
+}
+
+void ScenarioRunner::Frame() {
+    world_.Tick(Engine::World::FIXED_STEP);
+    ++frames_;
+}
+
+void ScenarioRunner::RunSeconds(double seconds) {
+    const double frames = std::round(seconds / Engine::World::FIXED_STEP);
+    for (double i = 0; i < frames; ++i) Frame();
+}
+
+std::string ScenarioRunner::Play(const ScenarioStep& step) {
+    ScenarioLookup game(world_);
+    const std::string& verb = step.verb;
+    const auto& w = step.words;
+    if (verb == "wait") {
+        RunSeconds(step.Number(0));
+        return {};
+    }
+    if (verb == "wait-for") return WaitFor(step);
+    if (verb == "press") return Press(w[0]);
+    if (verb == "pick") return Pick(static_cast<int>(step.Number(0)));
+    if (verb == "tap") {
+        Engine::SceneObject* target = world_.Find(w[0]);
+        if (!target) return fmt::format("no active object at '{}'", w[0]);
+        return Tap(w[0], *target);
+    }
+    if (verb == "expect-window") {
+        std::string name = game.WindowName();
+        return name == w[0] ? std::string() : fmt::format("the window is '{}'", name);
+    }
+    if (verb == "expect-popup") {
+        std::string name = game.PopupName();
+        return name == w[0] ? std::string() : fmt::format("the popup is '{}'", name);
+    }
+    if (verb == "expect-panel") {
+        std::string panel = game.PanelShown();
+        return panel == w[0] ? std::string() : fmt::format("the panel shown is '{}'", panel);
+    }
+    if (verb == "expect-money") {
+        int money = Brackwater::UserProfile::GetMoney();
+        return money == static_cast<int>(step.Number(0)) ? std::string() : fmt::format("the money is {}", money);
+    }
+    if (verb == "expect-profile") {
+        std::string value;
+        if (!ScenarioLookup::StoredValue(w[0], value)) return fmt::format("nothing is stored under '{}'", w[0]);
+        return value == step.rest ? std::string() : fmt::format("'{}' holds '{}'", w[0], value);
+    }
+    if (verb == "expect-text") {
+        Engine::SceneObject* object = world_.Find(w[0]);
+        Engine::Text* text = object ? object->GetComponent<Engine::Text>() : nullptr;
+        if (!text) return fmt::format("no active text at '{}'", w[0]);
+        return text->text == step.rest ? std::string() : fmt::format("the text is '{}'", text->text);
+    }
+    if (verb == "clock") return SetClock(step);
+    if (verb == "screenshot") {
+        return HeadlessScreenshot::Save(world_, w[0]) ? std::string()
+                                                      : fmt::format("the screenshot could not be saved to {}", w[0]);
+    }
+    return fmt::format("'{}' cannot be played", verb);
+}
+
+std::string ScenarioRunner::WaitFor(const ScenarioStep& step) {
+    ScenarioLookup game(world_);
+    const std::string& kind = step.words[0];
+    const std::string& name = step.words[1];
+    auto now = [&]() -> std::string {
+        if (kind == "window") return game.WindowName();
+        if (kind == "popup") return game.PopupName();
+        if (kind == "panel") return game.PanelShown();
+        return game.OpenBoard(name) ? name : "none";
+    };
+    const double timeout = step.words.size() == 3 ? step.Number(2) : DEFAULT_WAIT_FOR_SECONDS;
+    const double frames = std::round(timeout / Engine::World::FIXED_STEP);
+    for (double i = 0; now() != name; ++i) {
+        if (i >= frames) {
+            return kind == "board" ? fmt::format("no board of '{}' opened within {} s (the window is '{}')", name,
+                                                 timeout, game.WindowName())
+                                   : fmt::format("after {} s the {} is '{}'", timeout, kind, now());
+        }
+        Frame();
+    }
+    return {};
+}
+
+std::string ScenarioRunner::Tap(const std::string& what, const Engine::SceneObject& target) {
+    std::string problem;
+    std::optional<Engine::Vector2> point = ScenarioTap::PointFor(world_, target, problem);
+    if (!point) return fmt::format("{} cannot be tapped: {}", what, problem);
+    Engine::Input::Tap(*point);
+    Frame();  // the press and its release are handled at the start of the next frame
+    return {};
+}
+
+std::string ScenarioRunner::Press(const std::string& operation) {
+    ScenarioLookup game(world_);
+    std::vector<Engine::SceneObject*> buttons = game.ButtonsFor(operation);
+    if (buttons.empty())
+        return fmt::format("no visible button runs '{}'; the buttons run: {}", operation, Listed(game.Operations()));
+    return Tap("the button '" + buttons.front()->name + "'", *buttons.front());
+}
+
+std::string ScenarioRunner::Pick(int number) {
+    ScenarioLookup game(world_);
+    Engine::SceneObject* board = game.OpenBoard();
+    if (!board) return fmt::format("no selection board is open (the window is '{}')", game.WindowName());
+    std::size_t count = 0;
+    Engine::SceneObject* item = game.BoardItem(*board, number, count);
+    if (!item) return fmt::format("the board has {} items", count);
+    return Tap(fmt::format("item {} ('{}')", number, item->name), *item);
+}
+
+std::string ScenarioRunner::SetClock(const ScenarioStep& step) {
+    Brackwater::LocalDateTime::Fields f;
+    std::string both = step.words[0] + " " + step.words[1];
+    std::sscanf(both.c_str(), "%d-%d-%d %d:%d:%d", &f.year, &f.month, &f.day, &f.hour, &f.minute, &f.second);
+    clock_.Set(Brackwater::LocalDateTime::FromFields(f).Seconds());
+    return {};
+}
+
+}  // namespace Vorlund::App
