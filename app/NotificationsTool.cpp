@@ -26,7 +26,7 @@ std::string Quoted(const std::string& text) {
 int PrintNotifications(const std::filesystem::path& dataDir, std::ostream& out) {
     const std::filesystem::path file = dataDir / NotificationFile::FILE_NAME;
     NotificationFile::Loaded loaded = NotificationFile::Read(file);
-    if (loaded.status == NotificationFile::STATUS::CORRUPT) {
+    if (loaded.status == NotificationFile::STATUS::CORRUPT || loaded.status == NotificationFile::STATUS::UNREADABLE) {
         out << fmt::format("cannot read the notifications \"{}\": {}\n", file.string(), loaded.problem);
         return 1;
     }

@@ -1,19 +1,51 @@
 #include "engine/platform/DataFolder.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <system_error>
+#include <unistd.h>
 
-#include "engine/core/Log.h"
+#include "engine/platform/SaveProblems.h"
 
 namespace Vorlund::Engine {
 
 namespace fs = std::filesystem;
 
 namespace {
-fs::path& Current() {
-    static fs::path folder = fs::temp_directory_path() / "tollybrook";
-    return folder;
+
+struct Current {
+    fs::path folder = fs::temp_directory_path() / "tollybrook";
+    bool usable = true;
+};
+
+Current& State() {
+    static Current current;
+    return current;
 }
+
+// Why nothing can be kept in `folder`, or empty when files can be made in it.
+std::string Problem(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    std::error_code statusError;
+    const fs::file_status status = fs::status(folder, statusError);
+    if (fs::exists(status) && !fs::is_directory(status)) return "is a file, not a folder";
+    if (ec) return "cannot be created (" + ec.message() + ")";
+    // Access rights alone do not tell (root, read-only mounts): try the real thing.
+    const fs::path probe = folder / ".write-check";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int error = errno;
+        const bool readOnly = error == EROFS || error == EACCES || error == EPERM;
+        return std::string(readOnly ? "is read-only (" : "cannot be written (") + std::strerror(error) + ")";
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
 }  // namespace
 
 fs::path DataFolder::Resolve(const fs::path& chosen) {
@@ -24,12 +56,15 @@ fs::path DataFolder::Resolve(const fs::path& chosen) {
 }
 
 void DataFolder::Use(const fs::path& folder) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) Log::Error("cannot create the data folder {}: {}", folder.string(), ec.message());
-    Current() = folder;
+    SaveProblems::Clear();
+    State().folder = folder;
+    const std::string problem = Problem(folder);
+    State().usable = problem.empty();
+    if (!problem.empty()) SaveProblems::ReportFolder(folder, problem);
 }
 
-const fs::path& DataFolder::Path() { return Current(); }
+const fs::path& DataFolder::Path() { return State().folder; }
+
+bool DataFolder::Usable() { return State().usable; }
 
 }  // namespace Vorlund::Engine

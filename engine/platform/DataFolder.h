@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 namespace Vorlund::Engine {
 
@@ -9,9 +10,13 @@ class DataFolder {
 public:
     // --data-dir when given, else $XDG_DATA_HOME/tollybrook, else ~/.local/share/tollybrook.
     static std::filesystem::path Resolve(const std::filesystem::path& chosen = {});
-    static void Use(const std::filesystem::path& folder);  // creates it
+    // Creates it and checks that files can be made in it; a folder that cannot be used is one
+    // save problem (SaveProblems), and the run goes on in memory.
+    static void Use(const std::filesystem::path& folder);
     static const std::filesystem::path& Path();
     static std::filesystem::path File(const std::string& name) { return Path() / name; }
+    // False when the folder is a file, cannot be created or is read-only.
+    static bool Usable();
 };
 
 }  // namespace Vorlund::Engine

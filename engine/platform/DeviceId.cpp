@@ -3,14 +3,17 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
-#include <fstream>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FileBackup.h"
+#include "engine/platform/FileReader.h"
+#include "engine/platform/SaveProblems.h"
 
 namespace Vorlund::Engine {
 
@@ -23,25 +26,30 @@ constexpr size_t UUID_LENGTH = 36;
 
 bool IsDash(size_t i) { return i == 8 || i == 13 || i == 18 || i == 23; }
 
-std::string ReadFirstLine(const fs::path& file) {
-    std::ifstream in(file);
-    std::string line;
-    std::getline(in, line);
-    return line;
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+// An id for this run only: the file is left as it is.
+std::string InMemory(const fs::path& file, std::string_view reason) {
+    SaveProblems::Report(file, reason,
+                         fmt::format("device id file \"{}\" {}; using a new device id for this run only",
+                                     file.string(), reason));
+    return DeviceId::NewUuid();
 }
 
 std::string Load(const fs::path& file) {
-    std::error_code ec;
-    if (fs::exists(file, ec)) {
-        std::string text = ReadFirstLine(file);
+    const FileReader::Result read = FileReader::Read(file);
+    if (read.status == FileReader::STATUS::UNREADABLE) return InMemory(file, "cannot be read (" + read.reason + ")");
+    if (read.status == FileReader::STATUS::READ) {
+        std::string text = FirstLine(read.text);
         if (DeviceId::IsUuid(text)) return text;
-        Log::Error("device id file \"{}\" is damaged; making a new device id", file.string());
+        std::error_code error;
+        const std::optional<fs::path> moved = FileBackup::MoveAside(file, error);
+        if (!moved) return InMemory(file, "is damaged and cannot be moved aside (" + error.message() + ")");
+        Log::Error("device id file \"{}\" is damaged; moved it to \"{}\" and made a new device id", file.string(),
+                   moved->string());
     }
     std::string id = DeviceId::NewUuid();
-    if (std::string error; !AtomicFile::Write(file, id + "\n", error)) {
-        Log::Error("cannot keep the device id in \"{}\" ({}); using a new one for this run only", file.string(),
-                   error);
-    }
+    if (std::string error; !AtomicFile::Write(file, id + "\n", error)) InMemory(file, "cannot be written (" + error + ")");
     return id;
 }
 

@@ -1,10 +1,10 @@
 #include "engine/platform/Settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/platform/ResourceFolder.h"
+#include "engine/platform/FileReader.h"
 
 namespace Vorlund::Engine {
 
@@ -15,13 +15,19 @@ std::map<std::string, std::string, std::less<>>& Settings::Values() {
 
 std::filesystem::path Settings::ShippedFile() { return ResourceFolder::Root() / "settings.json"; }
 
-bool Settings::Merge(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return false;
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+void Settings::Merge(const std::filesystem::path& file, bool required) {
+    const FileReader::Result read = FileReader::Read(file);
+    if (read.status != FileReader::STATUS::READ) {
+        if (required || read.status == FileReader::STATUS::UNREADABLE) {
+            Log::Error("settings file {} could not be read ({}); ignoring it", file.string(),
+                       read.status == FileReader::STATUS::MISSING ? "no such file" : read.reason);
+        }
+        return;
+    }
+    nlohmann::json doc = nlohmann::json::parse(read.text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("settings file {} is not a JSON object of texts; ignoring it", file.string());
-        return false;
+        return;
     }
     for (const auto& [key, value] : doc.items()) {
         if (!value.is_string()) {
@@ -30,13 +36,12 @@ bool Settings::Merge(const std::filesystem::path& file) {
         }
         Values()[key] = value.get<std::string>();
     }
-    return true;
 }
 
 void Settings::Load(const std::filesystem::path& shipped, const std::filesystem::path& overrides) {
     Values().clear();
-    if (!Merge(shipped)) Log::Error("settings file {} could not be read", shipped.string());
-    if (!overrides.empty() && std::filesystem::exists(overrides)) Merge(overrides);
+    Merge(shipped, true);
+    if (!overrides.empty()) Merge(overrides, false);
 }
 
 std::string Settings::Get(std::string_view key) {

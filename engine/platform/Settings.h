@@ -19,7 +19,8 @@ public:
     static std::filesystem::path ShippedFile();
 
 private:
-    static bool Merge(const std::filesystem::path& file);
+    // A missing file is an error only when `required`.
+    static void Merge(const std::filesystem::path& file, bool required);
     static std::map<std::string, std::string, std::less<>>& Values();
 };
 

@@ -1,9 +1,10 @@
 #include "engine/store/StoreOpener.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileBackup.h"
+#include "engine/platform/SaveProblems.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -17,10 +18,6 @@ namespace fs = std::filesystem;
 // Long enough to ride out another process (a profile listing) reading the file; it never applies
 // while the game is the only user.
 constexpr int BUSY_TIMEOUT_MS = 2000;
-
-
-// Files SQLite keeps beside a database; left behind next to a fresh file they would be replayed into it.
-constexpr const char* SIDE_FILES[] = {"-wal", "-shm", "-journal"};
 
 enum class OUTCOME { OPENED, CORRUPT, FAILED };
 
@@ -100,31 +97,6 @@ Attempt TryOpen(const fs::path& path, const StoreOpener::Schema& schema) {
     return {OUTCOME::OPENED, std::move(db), "", journalMode == "wal"};
 }
 
-std::string TimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// Renames the database and its side files to "<name>.corrupt-<time>"; answers the new name.
-std::optional<fs::path> MoveAside(const fs::path& path, std::error_code& error) {
-    const std::string base = path.string() + ".corrupt-" + TimeStamp();
-    fs::path target = base;
-    for (int n = 2; fs::exists(target, error); ++n) target = base + "-" + std::to_string(n);
-
-    fs::rename(path, target, error);
-    if (error) return std::nullopt;
-    for (const char* suffix : SIDE_FILES) {
-        const fs::path side = path.string() + suffix;
-        if (fs::exists(side, error)) fs::rename(side, target.string() + suffix, error);
-        if (error) return std::nullopt;
-    }
-    return target;
-}
-
 }  // namespace
 
 const StoreOpener::Schema StoreOpener::KEY_VALUE{
@@ -135,31 +107,30 @@ const StoreOpener::Schema StoreOpener::KEY_VALUE{
 };
 
 StoreOpener::Result StoreOpener::Open(const fs::path& path, const Schema& schema) {
+    // The file is left as it is; what the run writes lasts until it ends.
+    const auto inMemory = [&](const std::string& reason) {
+        SaveProblems::Report(path, reason,
+                             fmt::format("{} \"{}\" {}; keeping values in memory for this run", schema.title,
+                                         path.string(), reason));
+        return OpenInMemory(schema);
+    };
     std::error_code error;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
-    if (error) {
-        Log::Error("{} \"{}\" cannot be opened (cannot create its folder: {}); keeping values in "
-                   "memory for this run", schema.title, path.string(), error.message());
-        return OpenInMemory(schema);
-    }
+    if (error) return inMemory("cannot be opened (cannot create its folder: " + error.message() + ")");
 
     Attempt attempt = TryOpen(path, schema);
     if (attempt.outcome == OUTCOME::CORRUPT) {
-        const std::optional<fs::path> moved = MoveAside(path, error);
+        // SQLite's side files go along: left beside a fresh file they would be replayed into it.
+        const std::optional<fs::path> moved = FileBackup::MoveAside(path, error, {"-wal", "-shm", "-journal"});
         if (!moved) {
-            Log::Error("{} \"{}\" is corrupt ({}) and cannot be moved aside ({}); keeping values in "
-                       "memory for this run", schema.title, path.string(), attempt.reason, error.message());
-            return OpenInMemory(schema);
+            return inMemory("is corrupt (" + attempt.reason + ") and cannot be moved aside (" + error.message() +
+                            ")");
         }
         Log::Error("{} \"{}\" is corrupt ({}); moved it to \"{}\" and started an empty store",
                    schema.title, path.string(), attempt.reason, moved->string());
         attempt = TryOpen(path, schema);
     }
-    if (attempt.outcome != OUTCOME::OPENED) {
-        Log::Error("{} \"{}\" cannot be opened ({}); keeping values in memory for this run",
-                   schema.title, path.string(), attempt.reason);
-        return OpenInMemory(schema);
-    }
+    if (attempt.outcome != OUTCOME::OPENED) return inMemory("cannot be opened (" + attempt.reason + ")");
     if (!attempt.wal) {
         Log::Warning("{} \"{}\" cannot use a write-ahead log; writes go straight to the file",
                      schema.title, path.string());

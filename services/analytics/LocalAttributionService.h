@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "services/analytics/IAttributionService.h"
@@ -23,7 +24,13 @@ public:
     static std::string KeyEnd(std::string_view devKey);
 
 private:
+    nlohmann::json ReadRecord();
+    // The record stays as it is for the rest of the run.
+    void NotKept(const std::string& reason);
+
     const std::filesystem::path file;
+    bool keep = true;
+    nlohmann::json unkept = nlohmann::json::object();  // this run's record when the file is not kept
     std::string devKeyEnd;
     std::string appId;
 };

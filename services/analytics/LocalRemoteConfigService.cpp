@@ -1,14 +1,15 @@
 #include "services/analytics/LocalRemoteConfigService.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileBackup.h"
+#include "engine/platform/FileReader.h"
+#include "engine/platform/SaveProblems.h"
 
 namespace Vorlund::Analytics {
 
@@ -46,18 +47,23 @@ std::optional<LocalRemoteConfigService::Values> ParseValues(const json& object, 
 
 json ToJson(const LocalRemoteConfigService::Values& values) {
     json object = json::object();
-    for (const auto& [key, value] : values) std::visit([&](auto number) { object[key] = number; }, value);
+    // No structured binding here: clang 14 (the web build's) cannot capture one in a lambda.
+    for (const auto& entry : values) std::visit([&](auto number) { object[entry.first] = number; }, entry.second);
     return object;
 }
 
-// The file's JSON; empty with the reason when it cannot be read or parsed.
-std::optional<json> ReadJson(const fs::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot be read";
+using FILE_STATUS = Engine::FileReader::STATUS;
+
+// The file's JSON; empty with the reason when it is missing, cannot be read (`status` tells
+// which) or does not parse.
+std::optional<json> ReadJson(const fs::path& file, std::string& error, FILE_STATUS& status) {
+    Engine::FileReader::Result read = Engine::FileReader::Read(file);
+    status = read.status;
+    if (read.status != FILE_STATUS::READ) {
+        error = read.status == FILE_STATUS::MISSING ? "no such file" : std::move(read.reason);
         return std::nullopt;
     }
-    json parsed = json::parse(in, nullptr, false);
+    json parsed = json::parse(read.text, nullptr, false);
     if (parsed.is_discarded()) {
         error = "not valid JSON";
         return std::nullopt;
@@ -75,13 +81,27 @@ std::shared_future<void> Finished() {
 
 LocalRemoteConfigService::LocalRemoteConfigService(fs::path folder) : folder(std::move(folder)) {
     if (this->folder.empty()) return;
+    const fs::path file = this->folder / CACHE_FILE;
     std::string error;
-    if (std::optional<Stored> read = ReadStored(this->folder, error)) {
+    bool unreadable = false;
+    if (std::optional<Stored> read = ReadStored(this->folder, error, &unreadable)) {
         stored = std::move(*read);
+    } else if (unreadable) {
+        NotKept("cannot be read (" + error + ")");
+    } else if (std::error_code moveError; const auto moved = Engine::FileBackup::MoveAside(file, moveError)) {
+        Log::Error("remote configuration cache \"{}\" is damaged ({}); moved it to \"{}\" and started from the "
+                   "defaults", file.string(), error, moved->string());
     } else {
-        Log::Error("remote configuration cache \"{}\" is unreadable ({}); starting from the defaults",
-                   (this->folder / CACHE_FILE).string(), error);
+        NotKept("is damaged (" + error + ") and cannot be moved aside (" + moveError.message() + ")");
     }
+}
+
+void LocalRemoteConfigService::NotKept(const std::string& reason) {
+    keepCache = false;
+    const fs::path file = folder / CACHE_FILE;
+    Engine::SaveProblems::Report(file, reason,
+                                 fmt::format("remote configuration cache \"{}\" {}; the values last for this run only",
+                                             file.string(), reason));
 }
 
 LocalRemoteConfigService::~LocalRemoteConfigService() {
@@ -145,14 +165,19 @@ std::shared_future<void> LocalRemoteConfigService::Fetch(std::optional<std::chro
 
 void LocalRemoteConfigService::RunFetch() {
     const fs::path server = folder / SERVER_FILE;
-    std::error_code ec;
-    if (!fs::exists(server, ec)) {
+    std::string error;
+    FILE_STATUS status = FILE_STATUS::MISSING;
+    std::optional<Values> values;
+    if (std::optional<json> parsed = ReadJson(server, error, status)) values = ParseValues(*parsed, error);
+    if (status == FILE_STATUS::MISSING) {
         Log::Info("no remote configuration at \"{}\"; keeping the last fetched values", server.string());
         return;
     }
-    std::string error;
-    std::optional<Values> values;
-    if (std::optional<json> parsed = ReadJson(server, error)) values = ParseValues(*parsed, error);
+    if (status == FILE_STATUS::UNREADABLE) {
+        Log::Error("remote configuration \"{}\" cannot be read ({}); keeping the last fetched values",
+                   server.string(), error);
+        return;
+    }
     if (!values) {
         Log::Error("remote configuration \"{}\" is malformed ({}); keeping the last fetched values",
                    server.string(), error);
@@ -180,8 +205,8 @@ void LocalRemoteConfigService::Activate() {
 }
 
 void LocalRemoteConfigService::Save() {
-    if (folder.empty()) return;
     std::lock_guard order(saveMutex);
+    if (folder.empty() || !keepCache) return;
     json document;
     {
         std::lock_guard lock(mutex);
@@ -190,17 +215,17 @@ void LocalRemoteConfigService::Save() {
     }
     const fs::path file = folder / CACHE_FILE;
     if (std::string error; !Engine::AtomicFile::Write(file, document.dump(2) + "\n", error)) {
-        Log::Error("cannot keep the remote configuration values in \"{}\" ({}); they last for this run only",
-                   file.string(), error);
+        NotKept("cannot be written (" + error + ")");
     }
 }
 
 std::optional<LocalRemoteConfigService::Stored> LocalRemoteConfigService::ReadStored(const fs::path& folder,
-                                                                                     std::string& error) {
-    const fs::path file = folder / CACHE_FILE;
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return Stored{};
-    std::optional<json> parsed = ReadJson(file, error);
+                                                                                     std::string& error,
+                                                                                     bool* unreadable) {
+    FILE_STATUS status = FILE_STATUS::MISSING;
+    std::optional<json> parsed = ReadJson(folder / CACHE_FILE, error, status);
+    if (unreadable) *unreadable = status == FILE_STATUS::UNREADABLE;
+    if (status == FILE_STATUS::MISSING) return Stored{};
     if (!parsed) return std::nullopt;
     if (!parsed->is_object()) {
         error = "expected an object";

@@ -14,7 +14,8 @@ namespace Vorlund::Analytics {
 // The remote-configuration platform of this machine. The "server" is <data>/remote_config.json, a
 // JSON object of numbers the operator edits; a fetch reads it on a worker thread. What was fetched
 // and what is active are kept in <data>/remote_config_cache.json, so that a fetch of one run is
-// activated by the next. A malformed server file is reported and the last good values stay.
+// activated by the next. A malformed server file is reported and the last good values stay; a damaged
+// cache is moved aside, one that cannot be read is left alone and the run keeps its values in memory.
 class LocalRemoteConfigService final : public IRemoteConfigService {
 public:
     using Value = std::variant<int64_t, double>;
@@ -45,13 +46,16 @@ public:
     bool DeveloperMode() const;
 
     // Reads a cache file without changing anything; empty with the reason in `error` when it is
-    // unreadable, an empty Stored when it does not exist.
-    static std::optional<Stored> ReadStored(const std::filesystem::path& folder, std::string& error);
+    // damaged or cannot be read (then `unreadable` is set), an empty Stored when it does not exist.
+    static std::optional<Stored> ReadStored(const std::filesystem::path& folder, std::string& error,
+                                            bool* unreadable = nullptr);
     static std::string Format(const Value& value);
 
 private:
     void RunFetch();
     void Save();
+    // The cache file is left as it is for the rest of the run.
+    void NotKept(const std::string& reason);
     std::optional<Value> Lookup(std::string_view key) const;
 
     const std::filesystem::path folder;
@@ -60,6 +64,7 @@ private:
     Stored stored;
     Values defaults;
     bool developerMode = false;
+    bool keepCache = true;  // guarded by saveMutex
     std::shared_future<void> inFlight;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FileBackup.h"
+#include "engine/platform/SaveProblems.h"
 
 namespace Vorlund::Notifications {
 
@@ -26,23 +28,27 @@ void LocalNotificationsManager::Awake() {
 void LocalNotificationsManager::Load() {
     const std::filesystem::path file = File();
     NotificationFile::Loaded loaded = NotificationFile::Read(file);
-    if (loaded.status != NotificationFile::STATUS::CORRUPT) {
-        contents = std::move(loaded.contents);
+    contents = std::move(loaded.contents);
+    if (loaded.status == NotificationFile::STATUS::UNREADABLE) {
+        NotKept("cannot be read (" + loaded.problem + ")");
         return;
     }
+    if (loaded.status != NotificationFile::STATUS::CORRUPT) return;
     // Nothing of the player's progress lives here; keep the file for a look and start empty.
-    std::filesystem::path aside = file;
-    aside += ".corrupt";
     std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    if (ec)
-        Log::Error("notifications file \"{}\" is corrupt ({}) and cannot be moved aside ({}); "
-                   "started with none pending",
-                   file.string(), loaded.problem, ec.message());
-    else
+    if (const auto aside = Engine::FileBackup::MoveAside(file, ec)) {
         Log::Error("notifications file \"{}\" is corrupt ({}); moved it to \"{}\" and started with none pending",
-                   file.string(), loaded.problem, aside.string());
-    contents = {};
+                   file.string(), loaded.problem, aside->string());
+    } else {
+        NotKept("is corrupt (" + loaded.problem + ") and cannot be moved aside (" + ec.message() + ")");
+    }
+}
+
+void LocalNotificationsManager::NotKept(const std::string& reason) {
+    keep = false;
+    Engine::SaveProblems::Report(File(), reason,
+                                 fmt::format("notifications file \"{}\" {}; the notifications last for this run only",
+                                             File().string(), reason));
 }
 
 bool LocalNotificationsManager::Deliver(std::int64_t now) {
@@ -81,9 +87,7 @@ void LocalNotificationsManager::CancelAllNotifications() {
 
 void LocalNotificationsManager::Save() {
     std::string error;
-    if (!NotificationFile::Write(File(), contents, error))
-        Log::Error("cannot keep the notifications in \"{}\" ({}); they last for this run only", File().string(),
-                   error);
+    if (keep && !NotificationFile::Write(File(), contents, error)) NotKept("cannot be written (" + error + ")");
 }
 
 }  // namespace Vorlund::Notifications

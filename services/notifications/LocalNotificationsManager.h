@@ -32,9 +32,12 @@ private:
     // Drops or moves on what is due by `now`; true when anything changed.
     bool Deliver(std::int64_t now);
     void Save();
+    // The file is left as it is for the rest of the run.
+    void NotKept(const std::string& reason);
 
     NotificationFile::Contents contents;
     bool initialized = false;
+    bool keep = true;
 };
 
 }  // namespace Vorlund::Notifications

@@ -1,11 +1,9 @@
 #include "services/notifications/NotificationFile.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <system_error>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileReader.h"
 
 namespace Vorlund::Notifications {
 
@@ -69,14 +67,11 @@ std::vector<T> ListFrom(const json& doc, const char* key, T (*read)(const json&)
 }  // namespace
 
 NotificationFile::Loaded NotificationFile::Read(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return {};
-    std::ifstream in(file);
-    if (!in) return {STATUS::CORRUPT, {}, "it cannot be opened"};
-    std::stringstream text;
-    text << in.rdbuf();
+    const Engine::FileReader::Result read = Engine::FileReader::Read(file);
+    if (read.status == Engine::FileReader::STATUS::MISSING) return {};
+    if (read.status == Engine::FileReader::STATUS::UNREADABLE) return {STATUS::UNREADABLE, {}, read.reason};
     try {
-        const json doc = json::parse(text.str());
+        const json doc = json::parse(read.text);
         if (!doc.is_object()) throw std::invalid_argument("it must be a JSON object");
         Contents contents{ListFrom(doc, "channels", &ChannelFrom), ListFrom(doc, "pending", &NotificationFrom)};
         return {STATUS::READ, std::move(contents), {}};

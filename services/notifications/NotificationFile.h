@@ -18,14 +18,15 @@ public:
         std::vector<NotificationChannel> channels;
         std::vector<GameNotification> pending;
     };
-    enum class STATUS { READ, MISSING, CORRUPT };
+    // UNREADABLE: the file is there but cannot be read (permission, I/O); it is not damaged.
+    enum class STATUS { READ, MISSING, CORRUPT, UNREADABLE };
     struct Loaded {
         STATUS status = STATUS::MISSING;
         Contents contents;    // empty unless READ
-        std::string problem;  // why it is CORRUPT
+        std::string problem;  // why it is CORRUPT or UNREADABLE
     };
 
-    // Only reads: a missing or corrupt file is reported, never changed.
+    // Only reads: a missing, unreadable or corrupt file is reported, never changed.
     static Loaded Read(const std::filesystem::path& file);
     // Whole or not at all. Answers false with the reason in `error`.
     static bool Write(const std::filesystem::path& file, const Contents& contents, std::string& error);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "services/analytics/GameAnalytics.h"
 #include "services/analytics/LocalRemoteConfigService.h"
@@ -102,18 +103,56 @@ TEST_F(LocalRemoteConfig, NumbersAnswerTheKindAskedForWhenTheyFitIt) {
     }
 }
 
-TEST_F(LocalRemoteConfig, ADamagedCacheStartsFromTheDefaultsAndIsRewritten) {
+TEST_F(LocalRemoteConfig, ADamagedCacheIsMovedAsideAndTheGameStartsFromTheDefaults) {
     std::ofstream(folder.Path() / "remote_config_cache.json") << "{\"active\": ";
     LogCapture log;
     {
         LocalRemoteConfigService service(folder.Path());
-        EXPECT_TRUE(log.Contains(LogType::Error, {"remote_config_cache.json", "unreadable", "defaults"})) << log.Dump();
+        EXPECT_TRUE(log.Contains(LogType::Error, {"remote_config_cache.json", "is damaged", "moved it to"}))
+            << log.Dump();
         service.SetDefaults(REMOTE_DEFAULTS);
         EXPECT_EQ(service.GetLong("retry_cost"), 40000);
     }
+    int backups = 0;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        if (!entry.path().filename().string().starts_with("remote_config_cache.json.corrupt-")) continue;
+        ++backups;
+        std::ifstream in(entry.path());
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{\"active\": ");
+    }
+    EXPECT_EQ(backups, 1);
     Run(R"({"retry_cost": 55000})");
     LocalRemoteConfigService next(folder.Path());
     EXPECT_EQ(next.GetLong("retry_cost"), 55000);
+}
+
+TEST_F(LocalRemoteConfig, ACacheThatCannotBeReadIsLeftAsItIsAndTheFetchLastsForTheRun) {
+    const fs::path cache = folder.Path() / "remote_config_cache.json";
+    fs::create_directory(cache);  // reads fail as on a file of another user
+    std::ofstream(cache / "inside") << "kept";
+    LogCapture log;
+    Serve(R"({"retry_cost": 55000})");
+    LocalRemoteConfigService service(folder.Path());
+    service.SetDefaults(REMOTE_DEFAULTS);
+    service.Fetch(ZERO).wait();
+    service.Activate();
+    EXPECT_EQ(service.GetLong("retry_cost"), 55000);
+    EXPECT_TRUE(log.Contains(LogType::Error, {"remote_config_cache.json", "cannot be read"})) << log.Dump();
+    EXPECT_EQ(log.Lines().size(), 1u) << log.Dump();
+    EXPECT_TRUE(fs::is_regular_file(cache / "inside"));
+}
+
+TEST_F(LocalRemoteConfig, AServerFileThatCannotBeReadKeepsTheLastValues) {
+    Run(R"({"retry_cost": 55000})");
+    fs::remove(folder.Path() / "remote_config.json");
+    fs::create_directory(folder.Path() / "remote_config.json");
+    LogCapture log;
+    LocalRemoteConfigService service(folder.Path());
+    service.Fetch(ZERO).wait();
+    service.Activate();
+    EXPECT_EQ(service.GetLong("retry_cost"), 55000);
+    EXPECT_TRUE(log.Contains(LogType::Error, {"remote_config.json", "cannot be read", "keeping the last"}))
+        << log.Dump();
 }
 
 // Through the wrapper: the previous run's fetch becomes the answer once the start-up has activated it.

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -45,6 +47,21 @@ protected:
         return *headless.world().CreateObject("Notifications")->AddComponent<LocalNotificationsManager>();
     }
     void WriteFile(const std::string& text) { std::ofstream(folder / "notifications.json") << text; }
+    // The contents of the moved-aside files, oldest name first.
+    std::vector<std::string> Backups() const {
+        std::vector<fs::path> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().starts_with("notifications.json.corrupt")) names.push_back(entry.path());
+        std::sort(names.begin(), names.end(), [](const fs::path& a, const fs::path& b) {
+            return a.string().size() != b.string().size() ? a.string().size() < b.string().size() : a < b;
+        });
+        std::vector<std::string> contents;
+        for (const fs::path& name : names) {
+            std::ifstream in(name);
+            contents.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return contents;
+    }
 
     fs::path previousFolder = Engine::DataFolder::Path();
     fs::path folder = fs::temp_directory_path() / ("tollybrook-notifications-" + std::to_string(::getpid()));
@@ -87,6 +104,30 @@ TEST_F(LocalNotificationsManagerTest, WhatCameDueWhileAwayIsDroppedUnlessItResch
     EXPECT_EQ(Wake().PendingNotifications(), next.PendingNotifications());  // and that was written back
 }
 
+TEST_F(LocalNotificationsManagerTest, ASecondCorruptionKeepsTheFirstBackup) {
+    WriteFile("first damage");
+    Wake();
+    WriteFile("second damage");
+    Wake();
+    EXPECT_THAT(Backups(), ElementsAre("first damage", "second damage"));
+}
+
+TEST_F(LocalNotificationsManagerTest, AFileThatCannotBeReadIsLeftAsItIsAndNotReplaced) {
+    fs::create_directory(folder / "notifications.json");  // reads fail as on a file of another user
+    std::ofstream(folder / "notifications.json" / "inside") << "kept";
+    LocalNotificationsManager& manager = Wake();
+    EXPECT_THAT(manager.PendingNotifications(), IsEmpty());
+    manager.Initialize({{"game_channel_0", "Game", "Generic"}});
+    manager.ScheduleNotification(Reminder(JAN_2_0800, true));
+    EXPECT_THAT(manager.PendingNotifications(), ElementsAre(Reminder(JAN_2_0800, true))) << "kept in memory";
+    EXPECT_THAT(logs.Dump(), ::testing::Not(::testing::HasSubstr("corrupt")));
+    EXPECT_TRUE(logs.Contains(LogType::Error, {"notifications.json", "cannot be read", "Is a directory"}))
+        << logs.Dump();
+    EXPECT_EQ(logs.Lines().size(), 1u) << logs.Dump();
+    EXPECT_TRUE(fs::is_regular_file(folder / "notifications.json" / "inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "nothing written beside it";
+}
+
 struct CorruptCase {
     const char* label;
     const char* text;
@@ -103,7 +144,7 @@ TEST_P(CorruptNotificationsTest, IsMovedAsideWithItsReasonAndTheGameStartsWithNo
     EXPECT_THAT(manager.PendingNotifications(), IsEmpty());
     EXPECT_TRUE(logs.Contains(LogType::Error, {"notifications.json", "is corrupt", c.reason, "moved it to"}))
         << logs.Dump();
-    EXPECT_TRUE(fs::exists(folder / "notifications.json.corrupt"));
+    EXPECT_THAT(Backups(), ElementsAre(c.text));
 
     manager.ScheduleNotification(Reminder(JAN_2_0800, true));
     EXPECT_THAT(Wake().PendingNotifications(), ElementsAre(Reminder(JAN_2_0800, true)));
