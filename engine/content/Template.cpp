@@ -38,7 +38,10 @@ public:
     const nlohmann::json* Take(std::string_view name) override {
         if (frames_.size() > base_) return TakeFrom(frames_.back(), name);
         for (std::size_t i = base_; i-- > 0;)  // overrides beside an include win
-            if (const nlohmann::json* v = TakeFrom(frames_[i], name)) return v;
+            if (const nlohmann::json* v = TakeFrom(frames_[i], name)) {
+                for (std::size_t j = i; j-- > 0;) MarkUsed(frames_[j], name);  // overridden, not unknown
+                return v;
+            }
         return nullptr;
     }
 
@@ -111,6 +114,12 @@ private:
         scope_ = f.scope;
         lastFrame_ = static_cast<std::size_t>(&f - frames_.data());
         return &*it;
+    }
+
+    static void MarkUsed(Frame& f, std::string_view name) {
+        auto it = f.fields->find(name);
+        if (it != f.fields->end() && std::find(f.used.begin(), f.used.end(), &it.key()) == f.used.end())
+            f.used.push_back(&it.key());
     }
 
     void CheckUsed(Frame& f) {

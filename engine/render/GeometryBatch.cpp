@@ -127,10 +127,22 @@ bool GeometryBatch::CopyUpright(const Vector2 (&p)[4], const Vector2 (&uv)[4], S
                (uv[topLeft].y > uv[bottomLeft].y ? SDL_FLIP_VERTICAL : 0);
     // Whole pixels: a copy at its own size is then a plain blit.
     SDL_FRect dst{std::round(rect->x), std::round(rect->y), std::round(rect->w), std::round(rect->h)};
+    // The part of the picture the corners' coordinates span (a slice of it, or all of it).
+    float u0 = std::min(uv[topLeft].x, uv[topRight].x), u1 = std::max(uv[topLeft].x, uv[topRight].x);
+    float v0 = std::min(uv[topLeft].y, uv[bottomLeft].y), v1 = std::max(uv[topLeft].y, uv[bottomLeft].y);
+    SDL_Rect src{}, *part = nullptr;
+    if (u0 > SAME_PIXEL || v0 > SAME_PIXEL || u1 < 1 - SAME_PIXEL || v1 < 1 - SAME_PIXEL) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        int x0 = static_cast<int>(std::lround(u0 * w)), x1 = static_cast<int>(std::lround(u1 * w));
+        int y0 = static_cast<int>(std::lround(v0 * h)), y1 = static_cast<int>(std::lround(v1 * h));
+        src = {x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
+        part = &src;
+    }
     Flush();
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, texture, part, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     ++drawCalls_;
     return true;
 }

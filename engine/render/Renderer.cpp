@@ -1,20 +1,59 @@
 #include "engine/render/Renderer.h"
 
+#include <cmath>
+
+#include "engine/core/Log.h"
 #include "engine/visual/Camera.h"
+#include "engine/visual/ScreenTransition.h"
 
 namespace Vorlund::Engine {
 
 Renderer::~Renderer() { Detach(); }
 
 void Renderer::SetTarget(SDL_Renderer* renderer, SDL_Rect viewport) {
+    DropOldPicture();
     target_ = renderer;
     viewport_ = viewport;
+    drewFrame_ = false;
     textures_.Use(renderer);
     texts_.Use(renderer);
+    shapes_.Use(renderer);
+}
+
+void Renderer::DropOldPicture() {
+    if (oldPicture_) SDL_DestroyTexture(oldPicture_);
+    oldPicture_ = nullptr;
+}
+
+void Renderer::KeepOldPicture() {
+    DropOldPicture();
+    SDL_RendererInfo info{};
+    if (!drewFrame_ || SDL_GetRendererInfo(target_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return;
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, viewport_.w, viewport_.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!pixels) return;
+    SDL_RenderSetViewport(target_, nullptr);
+    if (SDL_RenderReadPixels(target_, &viewport_, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0) {
+        oldPicture_ = SDL_CreateTextureFromSurface(target_, pixels);
+        if (oldPicture_) SDL_SetTextureBlendMode(oldPicture_, SDL_BLENDMODE_BLEND);
+    } else {
+        Log::Info("cross-fade skipped: the last frame could not be read: {}", SDL_GetError());
+    }
+    SDL_FreeSurface(pixels);
+}
+
+void Renderer::DrawOldPicture() {
+    auto* transition = world_.FindSystem<ScreenTransition>();
+    float alpha = transition ? transition->OldPictureAlpha() : 0;
+    if (alpha <= 0) return DropOldPicture();
+    SDL_SetTextureAlphaMod(oldPicture_, static_cast<Uint8>(std::lround(alpha * 255)));
+    SDL_Rect screen{0, 0, viewport_.w, viewport_.h};
+    SDL_RenderCopy(target_, oldPicture_, nullptr, &screen);
 }
 
 void Renderer::Draw() {
     if (!target_) return;
+    if (auto* transition = world_.FindSystem<ScreenTransition>(); transition && transition->TakeRequest())
+        KeepOldPicture();
     Camera* camera = Camera::Main();
     SDL_Color background = ToSdlColor(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
     int outputW = 0, outputH = 0;
@@ -35,9 +74,12 @@ void Renderer::Draw() {
 
     batch_.Begin(target_);
     if (camera) worldLayer_.Draw(world_, *camera, batch_, textures_);
-    canvasLayer_.Draw(world_, batch_, textures_, texts_);
+    canvasLayer_.Draw(world_, batch_, {textures_, texts_, shapes_});
     batch_.Flush();
+    if (oldPicture_) DrawOldPicture();
     texts_.EndFrame();
+    shapes_.EndFrame();
+    drewFrame_ = true;
 }
 
 }  // namespace Vorlund::Engine

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/ShapeCache.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/render/WorldLayer.h"
@@ -13,6 +14,8 @@ namespace Vorlund::Engine {
 // Draws the world each frame onto an SDL renderer: cleared to the main camera's
 // background colour, the world layer through that camera, then the interface canvases.
 // Without a target nothing is drawn (headless runs). The platform presents the frame.
+// When a window asks for a cross-fade, the picture before it is kept and laid over the
+// new frames, fading out (software targets only: others do not keep the last frame).
 class Renderer final : public WorldSystem {
 public:
     static constexpr FramePhase PHASE = FramePhase::Render;
@@ -33,6 +36,9 @@ public:
 
     std::size_t LastDrawCalls() const { return batch_.DrawCalls(); }
     TextCache& Texts() { return texts_; }
+    ShapeCache& Shapes() { return shapes_; }
+    // Whether the picture of the window before is still fading out.
+    bool IsCrossFading() const { return oldPicture_ != nullptr; }
 
 private:
     World& world_;
@@ -41,8 +47,15 @@ private:
     GeometryBatch batch_;
     TextureLibrary textures_;
     TextCache texts_;
+    ShapeCache shapes_;
     WorldLayer worldLayer_;
     CanvasLayer canvasLayer_;
+    SDL_Texture* oldPicture_ = nullptr;
+    bool drewFrame_ = false;
+
+    void KeepOldPicture();
+    void DrawOldPicture();
+    void DropOldPicture();
 };
 
 }  // namespace Vorlund::Engine

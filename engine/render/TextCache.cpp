@@ -1,6 +1,7 @@
 #include "engine/render/TextCache.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 #include <vector>
 
@@ -13,6 +14,22 @@ namespace Vorlund::Engine {
 
 namespace {
 constexpr int MAX_PIXEL_SIZE = 512;
+constexpr int MAX_OUTLINE = 16;
+
+struct FaceFile {
+    std::string_view name, file, systemFolder;
+};
+constexpr std::array<FaceFile, 4> FACES{{
+    {Text::COMIC, "ComicNeue-Bold.otf", "/usr/share/fonts/opentype/comic-neue"},
+    {Text::COMIC_REGULAR, "ComicNeue-Regular.otf", "/usr/share/fonts/opentype/comic-neue"},
+    {Text::SANS, "DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu"},
+    {Text::SANS_BOLD, "DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu"},
+}};
+
+Uint32 Rgb(SDL_Color c) { return (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b; }
+SDL_Color FromRgb(Uint32 rgb) {
+    return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+}
 }  // namespace
 
 fs::path TextCache::FontFile() {
@@ -25,18 +42,35 @@ fs::path TextCache::FontFile() {
     return {};
 }
 
-TextCache::TextCache() : fontFile_(FontFile()) {
-    if (fontFile_.empty()) {
+fs::path TextCache::FontFile(std::string_view name) {
+    std::error_code ec;
+    for (const FaceFile& face : FACES) {
+        if (face.name != name) continue;
+        for (fs::path folder : {ResourceFolder::Root() / "fonts", fs::path(face.systemFolder)})
+            if (fs::is_regular_file(folder / face.file, ec)) return folder / face.file;
+        Log::Warning("font face '{}' ({}) is not installed; using the default face", name, face.file);
+        break;
+    }
+    if (!name.empty() && std::none_of(FACES.begin(), FACES.end(), [&](const FaceFile& f) { return f.name == name; }))
+        Log::Warning("no font face named '{}'; using the default face", name);
+    return FontFile();
+}
+
+TextCache::TextCache() {
+    fs::path fallback = FontFile();
+    if (fallback.empty()) {
         Log::Warning("no font in resources/fonts nor at {}; texts are not drawn", SYSTEM_FONT);
         return;
     }
+    faceFiles_.emplace(0, fallback);
+    faceIndex_.emplace("", 0);
     ttf_ = TTF_Init() == 0;
     if (!ttf_) Log::Warning("text drawing is off: {}", TTF_GetError());
 }
 
 TextCache::~TextCache() {
     Clear();
-    for (auto& [size, font] : fonts_)
+    for (auto& [key, font] : fonts_)
         if (font) TTF_CloseFont(font);
     if (ttf_) TTF_Quit();
 }
@@ -53,40 +87,80 @@ void TextCache::Clear() {
     textures_.clear();
 }
 
-TTF_Font* TextCache::Font(int pixelSize) {
-    auto it = fonts_.find(pixelSize);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(fontFile_.string().c_str(), pixelSize);
-    if (!font) Log::Warning("font {} could not be opened at {} px: {}", fontFile_.string(), pixelSize, TTF_GetError());
-    fonts_.emplace(pixelSize, font);
+int TextCache::Face(std::string_view name) {
+    if (auto it = faceIndex_.find(name); it != faceIndex_.end()) return it->second;
+    // Resolved (and any warning given) once per name.
+    int index = static_cast<int>(faceFiles_.size());
+    faceFiles_.emplace(index, FontFile(name));
+    faceIndex_.emplace(std::string(name), index);
+    return index;
+}
+
+TTF_Font* TextCache::Font(int face, int pixelSize, int outline) {
+    auto key = std::make_tuple(face, pixelSize, outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    const fs::path& file = faceFiles_.at(face);
+    TTF_Font* font = TTF_OpenFont(file.string().c_str(), pixelSize);
+    if (!font)
+        Log::Warning("font {} could not be opened at {} px: {}", file.string(), pixelSize, TTF_GetError());
+    else if (outline > 0)
+        TTF_SetFontOutline(font, outline);
+    fonts_.emplace(key, font);
     return font;
 }
 
-const TextTexture* TextCache::Find(std::string_view text, int pixelSize, int wrapWidth, TextAlignment alignment,
-                                   SDL_Color color) {
-    if (!ttf_ || !renderer_ || text.empty() || pixelSize <= 0) return nullptr;
-    Uint32 rgb = (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
-    KeyView key{text, std::min(pixelSize, MAX_PIXEL_SIZE), std::max(wrapWidth, 0), static_cast<int>(alignment), rgb};
+const TextTexture* TextCache::Find(std::string_view text, const TextStyle& style) {
+    if (!ttf_ || !renderer_ || text.empty() || style.pixelSize <= 0) return nullptr;
+    int outline = std::clamp(style.outline, 0, MAX_OUTLINE);
+    KeyView key{text,
+                Face(style.font),
+                std::min(style.pixelSize, MAX_PIXEL_SIZE),
+                std::max(style.wrapWidth, 0),
+                static_cast<int>(style.alignment),
+                outline,
+                Rgb(style.color),
+                outline > 0 ? Rgb(style.outlineColor) : 0};
     auto it = textures_.find(key);
     if (it == textures_.end()) {
         if (textures_.size() >= MAX_TEXTURES) DropLeastRecentlyUsed();
-        it = textures_.emplace(Key{std::string(text), key.size, key.wrap, key.alignment, rgb}, Entry{Render(key)}).first;
+        it = textures_
+                 .emplace(Key{std::string(text), key.face, key.size, key.wrap, key.alignment, key.outline, key.rgb,
+                              key.outlineRgb},
+                          Entry{Render(key)})
+                 .first;
     }
     it->second.lastUsed = frame_;
     return it->second.rendered.texture ? &it->second.rendered : nullptr;
 }
 
 TextTexture TextCache::Render(const KeyView& key) {
-    TTF_Font* font = Font(key.size);
+    TTF_Font* font = Font(key.face, key.size, 0);
     if (!font) return {};
     static constexpr int ALIGN[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
     TTF_SetFontWrappedAlign(font, ALIGN[key.alignment]);
     std::string text(key.text);
-    SDL_Color color{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8), static_cast<Uint8>(key.rgb), 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, static_cast<Uint32>(key.wrap));
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), FromRgb(key.rgb), static_cast<Uint32>(key.wrap));
     if (!surface) {
         Log::Warning("text '{}' could not be rendered: {}", text, TTF_GetError());
         return {};
+    }
+    if (key.outline > 0) {
+        // The letters in their colour over the same letters grown by the outline.
+        TTF_Font* grown = Font(key.face, key.size, key.outline);
+        SDL_Surface* behind = nullptr;
+        if (grown) {
+            TTF_SetFontWrappedAlign(grown, ALIGN[key.alignment]);
+            Uint32 wrap = key.wrap > 0 ? static_cast<Uint32>(key.wrap + 2 * key.outline) : 0;
+            behind = TTF_RenderUTF8_Blended_Wrapped(grown, text.c_str(), FromRgb(key.outlineRgb), wrap);
+        }
+        if (behind) {
+            SDL_Rect at{key.outline, key.outline, surface->w, surface->h};
+            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(surface, nullptr, behind, &at);
+            SDL_FreeSurface(surface);
+            surface = behind;
+        }
     }
     TextTexture result{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);

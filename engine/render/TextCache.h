@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "engine/visual/Text.h"
 
@@ -19,8 +20,19 @@ struct TextTexture {
     int width = 0, height = 0;  // pixels
 };
 
-// Texts rendered with SDL_ttf and kept as textures of one renderer, by string, pixel
-// size, wrap width, alignment and colour, so a label costs a render only when it changes.
+// How a text is rendered, in target pixels.
+struct TextStyle {
+    std::string_view font;  // a face name of Text::font; empty: the default face
+    int pixelSize = 14;
+    int wrapWidth = 0;  // 0 keeps each line whole
+    TextAlignment alignment = TextAlignment::CENTER;
+    SDL_Color color{255, 255, 255, 255};
+    int outline = 0;  // pixels of outline around each glyph
+    SDL_Color outlineColor{0, 0, 0, 255};
+};
+
+// Texts rendered with SDL_ttf and kept as textures of one renderer, by string and style,
+// so a label costs a render only when it changes.
 // The colour is rendered in rather than tinted at drawing time: tinted copies take the
 // software renderer's slow path. Alpha is left out, so a fade does not render again.
 // Textures unused for a few seconds are dropped, and the least recently used one when
@@ -33,6 +45,9 @@ public:
 
     // The first .ttf in resources/fonts, else the system font; empty when neither exists.
     static std::filesystem::path FontFile();
+    // The file of a named face (Text::COMIC, ...): resources/fonts first, then the system's
+    // fonts; the default face for an empty or unknown name, or a face not installed.
+    static std::filesystem::path FontFile(std::string_view face);
 
     TextCache();
     ~TextCache();
@@ -42,9 +57,7 @@ public:
     // Forgets every texture (they belong to the renderer in use) and takes another renderer.
     void Use(SDL_Renderer* renderer);
     // Null when there is nothing to draw (empty text, no font, a render error).
-    // wrapWidth 0 keeps each line whole.
-    const TextTexture* Find(std::string_view text, int pixelSize, int wrapWidth, TextAlignment alignment,
-                            SDL_Color color);
+    const TextTexture* Find(std::string_view text, const TextStyle& style);
     // Counts a frame and drops what has not been used for KEEP_FRAMES.
     void EndFrame();
     std::size_t Count() const { return textures_.size(); }
@@ -52,19 +65,23 @@ public:
 private:
     struct Key {
         std::string text;
-        int size, wrap, alignment;
-        Uint32 rgb;
+        int face, size, wrap, alignment, outline;
+        Uint32 rgb, outlineRgb;
     };
     struct KeyView {
         std::string_view text;
-        int size, wrap, alignment;
-        Uint32 rgb;
+        int face, size, wrap, alignment, outline;
+        Uint32 rgb, outlineRgb;
     };
     struct KeyLess {
         using is_transparent = void;
         template <typename A, typename B>
         bool operator()(const A& a, const B& b) const {
-            return std::tie(a.size, a.wrap, a.alignment, a.rgb, a.text) < std::tie(b.size, b.wrap, b.alignment, b.rgb, b.text);
+            // Both sides as string_view: clang 14 cannot compare tuples of string with string_view.
+            return std::forward_as_tuple(a.face, a.size, a.wrap, a.alignment, a.outline, a.rgb, a.outlineRgb,
+                                         std::string_view(a.text)) <
+                   std::forward_as_tuple(b.face, b.size, b.wrap, b.alignment, b.outline, b.rgb, b.outlineRgb,
+                                         std::string_view(b.text));
         }
     };
     struct Entry {
@@ -72,15 +89,17 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
-    TTF_Font* Font(int pixelSize);
+    int Face(std::string_view name);
+    TTF_Font* Font(int face, int pixelSize, int outline);
     TextTexture Render(const KeyView& key);
     void DropLeastRecentlyUsed();
     void Clear();
 
     bool ttf_ = false;
-    std::filesystem::path fontFile_;
+    std::map<std::string, int, std::less<>> faceIndex_;  // face name -> index into faceFiles_
+    std::map<int, std::filesystem::path> faceFiles_;
     SDL_Renderer* renderer_ = nullptr;
-    std::map<int, TTF_Font*> fonts_;  // null: could not be opened at that size
+    std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;  // (face, size, outline); null: could not be opened
     std::map<Key, Entry, KeyLess> textures_;
     std::uint64_t frame_ = 0;
 };

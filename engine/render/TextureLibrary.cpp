@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/platform/ResourceFolder.h"
 #include "engine/visual/ImageRegistry.h"
@@ -44,6 +46,41 @@ SDL_Texture* TextureLibrary::Find(std::string_view name) {
     return texture;
 }
 
+SDL_Texture* TextureLibrary::Find(std::string_view name, int width, int height) {
+    if (name.empty() || !renderer_) return nullptr;
+    auto drawing = isDrawing_.find(name);
+    if (drawing == isDrawing_.end()) {
+        std::error_code ec;
+        bool svg = !fs::is_regular_file(Root() / (std::string(name) + ".png"), ec) &&
+                   fs::is_regular_file(Root() / (std::string(name) + ".svg"), ec);
+        drawing = isDrawing_.emplace(std::string(name), svg).first;
+    }
+    if (!drawing->second) return Find(name);
+    auto step = [](int v) { return std::max(SIZE_STEP, (v + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP); };
+    int w = step(width), h = step(height);
+    std::string key = std::string(name) + "@" + std::to_string(w) + "x" + std::to_string(h);
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    SDL_Texture* texture = LoadDrawing(std::string(name), w, h);
+    textures_.emplace(std::move(key), texture);
+    return texture;
+}
+
+SDL_Texture* TextureLibrary::LoadDrawing(const std::string& name, int width, int height) const {
+    fs::path file = Root() / (name + ".svg");
+    SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!source) {
+        Log::Warning("drawing {} could not be opened: {}; drawing a placeholder", file.string(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
+    SDL_RWclose(source);
+    if (!surface) {
+        Log::Warning("drawing {} could not be read: {}; drawing a placeholder", file.string(), IMG_GetError());
+        return nullptr;
+    }
+    return Upload(surface, name, file);
+}
+
 SDL_Texture* TextureLibrary::Load(const std::string& name) const {
     fs::path file = Root() / (name + ".png");
     std::error_code ec;
@@ -56,6 +93,10 @@ SDL_Texture* TextureLibrary::Load(const std::string& name) const {
         Log::Warning("picture {} could not be read: {}; drawing a placeholder", file.string(), IMG_GetError());
         return nullptr;
     }
+    return Upload(surface, name, file);
+}
+
+SDL_Texture* TextureLibrary::Upload(SDL_Surface* surface, const std::string& name, const fs::path& file) const {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

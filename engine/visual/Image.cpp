@@ -15,6 +15,14 @@ void Image::SetNativeSize() {
 void Image::Bind(Binder& b) {
     Graphic::Bind(b);
     b.Field("sprite", sprite);
+    b.Field("cornerRadius", cornerRadius);
+    b.Field("outlineWidth", outlineWidth);
+    b.Field("outlineColor", outlineColor);
+    b.Field("shadowColor", shadowColor);
+    b.Field("shadowOffset", shadowOffset);
+    b.Field("shadowBlur", shadowBlur);
+    b.Field("edgeDepth", edgeDepth);
+    b.Field("edgeColor", edgeColor);
 }
 
 }  // namespace Vorlund::Engine

@@ -18,6 +18,10 @@ void Text::Bind(Binder& b) {
     b.Field("text", text);
     b.Field("fontSize", fontSize);
     b.Field("alignment", alignment);
+    b.Field("font", font);
+    b.Field("outlineWidth", outlineWidth);
+    b.Field("outlineColor", outlineColor);
+    b.Field("shrinkToFit", shrinkToFit);
 }
 
 }  // namespace Vorlund::Engine

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/visual/Image.h"
+#include "tests/engine/render/RenderFixture.h"
+
+using namespace Vorlund::Engine;
+using namespace Vorlund::Engine::RenderTesting;
+
+namespace {
+
+constexpr SDL_Color BACKGROUND{0x10, 0x20, 0x30, 255};
+constexpr SDL_Color WHITE{255, 255, 255, 255};
+constexpr SDL_Color BLACK{0, 0, 0, 255};
+constexpr SDL_Color FACE{0x20, 0xc0, 0x40, 255};
+constexpr SDL_Color RED{255, 0, 0, 255};
+
+// The fixture's canvas is 1:1 on the 720 × 1280 target: canvas (x, y) is pixel (360 + x, 640 - y).
+class KitRenderTest : public ::testing::Test, public RenderFixture {
+protected:
+    SceneObject* scene = Open("Kit");
+};
+
+TEST_F(KitRenderTest, APanelHasRoundCornersAnOutlineAndAShadowBelowIt) {
+    ASSERT_NE(scene, nullptr);
+    Draw();
+    // The card spans pixels x 210..510, y 240..440; its shadow is 30 pixels lower.
+    struct Case {
+        const char* what;
+        int x, y;
+        SDL_Color expected;
+    };
+    const Case cases[] = {
+        {"middle", 360, 340, WHITE},
+        {"inside the outline, near the top", 360, 250, WHITE},
+        {"outline on the left side", 212, 340, BLACK},
+        {"outline on the top side", 360, 242, BLACK},
+        {"beyond the round top-left corner", 213, 243, BACKGROUND},
+        {"beyond the round top-right corner", 507, 243, BACKGROUND},
+        {"shadow under the bottom edge", 360, 455, BLACK},
+        {"no shadow above the card", 360, 225, BACKGROUND},
+        {"outside on the left", 200, 340, BACKGROUND},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(ColourNear(Pixel(c.x, c.y), c.expected, 40)) << c.what;
+}
+
+TEST_F(KitRenderTest, APressedButtonSinksOntoItsEdgeWithWhatItCarries) {
+    // Face rows 890..990, then a darker edge of 12 rows; the red mark sits in the middle.
+    auto shade = [](Uint8 v) { return static_cast<Uint8>(v * Image::EDGE_SHADE + 0.5f); };
+    const SDL_Color edge{shade(FACE.r), shade(FACE.g), shade(FACE.b), 255};
+    Draw();
+    EXPECT_TRUE(ColourNear(Pixel(360, 996), edge, 3));
+    EXPECT_TRUE(ColourNear(Pixel(360, 940), RED));
+    EXPECT_TRUE(ColourNear(Pixel(360, 956), FACE));
+
+    Vector2 screen{360.5f, 1280 - 940.5f};
+    Input::PushPointerDown(screen);
+    headless.Frame();
+    Draw();
+    EXPECT_TRUE(ColourNear(Pixel(360, 996), FACE, 3)) << "the edge is gone under the face";
+    EXPECT_TRUE(ColourNear(Pixel(360, 956), RED)) << "the mark moved down with the button";
+    EXPECT_TRUE(ColourNear(Pixel(360, 895), BACKGROUND)) << "the top of the face moved down";
+
+    Input::PushPointerUp(screen);
+    headless.Frame();
+    Draw();
+    EXPECT_TRUE(ColourNear(Pixel(360, 996), edge, 3));
+    EXPECT_TRUE(ColourNear(Pixel(360, 940), RED));
+}
+
+TEST_F(KitRenderTest, ACaptionThatWouldOverflowItsBoxIsDrawnSmallerInsideIt) {
+    Draw();
+    // The box: 200 × 60 around the centre, pixels x 260..460, y 610..670.
+    auto white = [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    EXPECT_GT(Count(260, 610, 460, 670, white), 100);
+    EXPECT_EQ(Count(0, 560, 720, 608, white), 0);
+    EXPECT_EQ(Count(0, 672, 720, 720, white), 0);
+}
+
+TEST_F(KitRenderTest, AWindowThatOpensCrossFadesFromThePictureBefore) {
+    headless.Frame();
+    ASSERT_NE(Open("KitCover"), nullptr);
+    headless.Frame();
+    EXPECT_TRUE(ColourNear(Pixel(5, 5), BACKGROUND)) << "the first frame still shows the old picture";
+    EXPECT_TRUE(renderer.IsCrossFading());
+    headless.Frames(8);  // about half of the fade
+    SDL_Color mid = Pixel(5, 5);
+    EXPECT_GT(mid.r, 90);
+    EXPECT_LT(mid.r, 200);
+    headless.Frames(10);
+    EXPECT_TRUE(ColourNear(Pixel(5, 5), RED));
+    EXPECT_FALSE(renderer.IsCrossFading());
+}
+
+}  // namespace
