@@ -97,6 +97,17 @@ Attempt TryOpen(const fs::path& path, const StoreOpener::Schema& schema) {
     return {OUTCOME::OPENED, std::move(db), "", journalMode == "wal"};
 }
 
+// Copies what a readable file holds into the database in memory.
+bool CopyInto(sqlite3* memory, const fs::path& path, const StoreOpener::Schema& schema) {
+    std::string reason;
+    SqliteDatabase source = StoreOpener::OpenReadOnly(path, reason, schema);
+    if (!source) return false;
+    sqlite3_backup* backup = sqlite3_backup_init(memory, "main", source.get(), "main");
+    if (!backup) return false;
+    const int step = sqlite3_backup_step(backup, -1);
+    return sqlite3_backup_finish(backup) == SQLITE_OK && step == SQLITE_DONE;
+}
+
 }  // namespace
 
 const StoreOpener::Schema StoreOpener::KEY_VALUE{
@@ -114,6 +125,16 @@ StoreOpener::Result StoreOpener::Open(const fs::path& path, const Schema& schema
                                          path.string(), reason));
         return OpenInMemory(schema);
     };
+    // A file that is whole but cannot be written (a read-only folder or file): the run plays on
+    // from its values rather than from a fresh start.
+    const auto copyInMemory = [&](const std::string& reason) {
+        Result memory = OpenInMemory(schema);
+        const bool copied = CopyInto(memory.db.get(), path, schema);
+        SaveProblems::Report(path, reason,
+                             fmt::format("{} \"{}\" {}; keeping values in memory for this run{}", schema.title,
+                                         path.string(), reason, copied ? ", starting from the file's" : ""));
+        return memory;
+    };
     std::error_code error;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
     if (error) return inMemory("cannot be opened (cannot create its folder: " + error.message() + ")");
@@ -130,7 +151,7 @@ StoreOpener::Result StoreOpener::Open(const fs::path& path, const Schema& schema
                    schema.title, path.string(), attempt.reason, moved->string());
         attempt = TryOpen(path, schema);
     }
-    if (attempt.outcome != OUTCOME::OPENED) return inMemory("cannot be opened (" + attempt.reason + ")");
+    if (attempt.outcome != OUTCOME::OPENED) return copyInMemory("cannot be opened (" + attempt.reason + ")");
     if (!attempt.wal) {
         Log::Warning("{} \"{}\" cannot use a write-ahead log; writes go straight to the file",
                      schema.title, path.string());
