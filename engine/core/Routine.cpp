@@ -23,8 +23,10 @@ void Routine::promise_type::unhandled_exception() {
 
 bool Routine::Begin() {
     if (Done()) return true;
-    handle_.resume();
-    return handle_.done();
+    // The routine may start others, and its owner's list may then move this object.
+    const Handle handle = handle_;
+    handle.resume();
+    return handle.done();
 }
 
 bool Routine::Step(float dt) { return Done() || StepHandle(handle_, dt); }

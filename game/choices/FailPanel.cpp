@@ -1,6 +1,5 @@
 #include "game/choices/FailPanel.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/content/Binder.h"
@@ -84,31 +83,10 @@ void FailPanel::StopListening() {
     Signals::Get<AchievementWindowOpen>().RemoveListener(this, &FailPanel::HideDot);
 }
 
-// The picture drops from far above the panel's scale, squeezes a little past it and settles.
+// The picture shows after a moment; its stamp component slams it down as it appears.
 Engine::Routine FailPanel::Stamp() {
     co_await Engine::Wait(STAMP_DELAY);
-    if (!failImageObject) co_return;
-    Engine::Transform& picture = failImageObject->transform;
-    failImageObject->SetActive(true);
-    const Engine::Vector3 rest = transform().localScale;
-    const Engine::Vector3 start = rest + Engine::Vector3{2, 2, 0};
-    const Engine::Vector3 squeeze = rest - Engine::Vector3{0.05f, 0.05f, 0};
-    const float restTurn = picture.localEulerAngles.z;
-    float elapsed = 0;
-    picture.localScale = start;
-    co_await Engine::MoveFor(STAMP_SQUEEZE_TIME, [&](float dt) {
-        elapsed += dt;
-        const float k = std::min(elapsed / STAMP_SQUEEZE_TIME, 1.0f);
-        picture.localScale = Engine::Vector3::Lerp(start, squeeze, k);
-        picture.localEulerAngles.z = restTurn + STAMP_TURN * (1 - k);
-    });
-    elapsed = 0;
-    co_await Engine::MoveFor(STAMP_SETTLE_TIME, [&](float dt) {
-        elapsed += dt;
-        picture.localScale = Engine::Vector3::Lerp(squeeze, rest, std::min(elapsed / STAMP_SETTLE_TIME, 1.0f));
-    });
-    picture.localScale = rest;
-    picture.localEulerAngles.z = restTurn;
+    if (failImageObject) failImageObject->SetActive(true);
 }
 
 void FailPanel::UpdateCaption(const std::string& caption) {

@@ -24,10 +24,7 @@ class HintTextCom;
 // showing is a fresh appearance with at most one interstitial.
 class FailPanel final : public Engine::Component {
 public:
-    static constexpr float STAMP_DELAY = 0.2f;
-    static constexpr float STAMP_SQUEEZE_TIME = 0.3f;
-    static constexpr float STAMP_SETTLE_TIME = 0.1f;
-    static constexpr float STAMP_TURN = 12.0f;  // degrees the picture turns as it lands
+    static constexpr float STAMP_DELAY = 0.2f;  // before the fail picture is stamped in
 
     std::string FailCase;   // set by the controller before showing
     int32_t rewardMoney = 1;  // lives a retry video gives back

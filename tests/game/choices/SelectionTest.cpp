@@ -187,10 +187,10 @@ TEST_F(PricedSelectionTest, WithoutMoneyTheBubbleSaysWhatToDo) {
 
         Tap(board, "Detail/Unlock");
         EXPECT_EQ(TextOf(board, "Hint"), row.message) << row.spins << " spins";
-        EXPECT_EQ(Shows(board, "Hand"), row.hand);
-        const float handY = Object(board, "Hand").transform.localPosition.y;
+        EXPECT_EQ(Shows(board, "Buttons/Hand"), row.hand);
+        const float handY = Object(board, "Buttons/Hand").transform.localPosition.y;
         headless.Run(0.2);
-        EXPECT_EQ(Object(board, "Hand").transform.localPosition.y != handY, row.hand) << "the hand bounces";
+        EXPECT_EQ(Object(board, "Buttons/Hand").transform.localPosition.y != handY, row.hand) << "the hand bounces";
         EXPECT_FALSE(UserProfile::IsPurchase("C9", 1));
         EXPECT_THAT(exits.lines, IsEmpty());
         CloseWindow();
