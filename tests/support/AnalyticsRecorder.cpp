@@ -52,6 +52,11 @@ void AnalyticsRecorder::SetAnalyticsCollectionEnabled(bool enabled) {
     collecting = enabled;
 }
 
+bool AnalyticsRecorder::CollectionEnabled() const {
+    std::lock_guard lock(mutex);
+    return collecting;
+}
+
 void AnalyticsRecorder::SetUserId(std::string_view id) {
     std::lock_guard lock(mutex);
     userId = id;
@@ -59,12 +64,12 @@ void AnalyticsRecorder::SetUserId(std::string_view id) {
 
 void AnalyticsRecorder::LogEvent(std::string_view name, std::span<const EventParameter> parameters) {
     std::lock_guard lock(mutex);
-    if (collecting) events.push_back({std::string(name), {parameters.begin(), parameters.end()}});
+    events.push_back({std::string(name), {parameters.begin(), parameters.end()}});
 }
 
 void AnalyticsRecorder::SetUserProperty(std::string_view name, std::string_view value) {
     std::lock_guard lock(mutex);
-    if (collecting) properties.emplace_back(name, value);
+    properties.emplace_back(name, value);
 }
 
 std::vector<AnalyticsRecorder::Event> AnalyticsRecorder::Events() const {

@@ -18,6 +18,8 @@ namespace Vorlund::Testing {
 
 // An analytics service in memory, for tests to read what the game sent. Install() puts a
 // GameAnalytics over it (with remote configuration in memory); the destructor takes it away again.
+// It records every call it gets, also before collection is enabled: holding back what comes too
+// early is the wrapper's job, and a test must see it do so.
 class AnalyticsRecorder final : public Analytics::IAnalyticsService {
 public:
     struct Event {
@@ -43,6 +45,7 @@ public:
     std::vector<std::pair<std::string, std::string>> PropertyLog() const;
     std::thread::id DependencyCheckThread() const;
     std::string UserId() const;
+    bool CollectionEnabled() const;
     void Clear();
 
     Analytics::LocalRemoteConfigService& RemoteConfig() { return remoteConfig; }

@@ -83,7 +83,8 @@ TEST_F(TemplateTest, InstantiatesFieldsReferencesIncludesAndCallbacks) {
     ASSERT_EQ(probe->levels.size(), 1u);
     EXPECT_EQ(probe->levels[0].description, "five");
 
-    // The include keeps its own references and takes the overrides written beside it.
+    // The include keeps its own references and takes the overrides written beside it, whose
+    // references name objects of the including template.
     SceneObject* gate = root->Find("FrontGate");
     ASSERT_NE(gate, nullptr);
     EXPECT_FLOAT_EQ(gate->transform.localPosition.y, -2);
@@ -91,6 +92,7 @@ TEST_F(TemplateTest, InstantiatesFieldsReferencesIncludesAndCallbacks) {
     EXPECT_EQ(gateProbe->label, "gate");
     EXPECT_EQ(gateProbe->count, 7);
     EXPECT_EQ(gateProbe->target.Get(), gate->Find("Hinge"));
+    EXPECT_EQ(gateProbe->peer.Get(), probe->peer.Get());
 
     probe->onClick.Invoke();
     EXPECT_EQ(probe->peer->pings, 1);
@@ -164,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"Dangling", "Root/Box", "dangling reference '@Doors/Missing'"},
                       BrokenCase{"MissingInclude", "Root/Box", "missing include 'parts/Nowhere'"},
                       BrokenCase{"NotJson", "", "not valid JSON"},
+                      BrokenCase{"HugeNumber", "", "not valid JSON"},
                       BrokenCase{"SelfInclude", "", "includes itself"},
                       BrokenCase{"BadCallback", "Root", "has no operation 'Vanish'"},
                       BrokenCase{"NestedField", "Root", "field 'levels': unknown field 'reward'"},

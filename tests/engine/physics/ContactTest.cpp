@@ -98,6 +98,25 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"DynamicMover", true, false, static_cast<int>(BODY_TYPE::DYNAMIC), false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A mover that jumps from one zone into another in a single step leaves the first before it
+// enters the second, whichever zone was made first (a script reads "left A" then "in B").
+TEST_F(ContactTest, OneStepGivesItsTriggerExitsBeforeItsEnters) {
+    MakeBox(world, "Far", {5, 0}, {2, 2}, true);  // made first: its pairs sort before Near's
+    MakeBox(world, "Near", {0, 0}, {2, 2}, true);
+    SceneObject* mover = MakeBox(world, "Mover", {-5, 0});
+    headless.Frame();
+    mover->transform.SetPosition({0, 0});
+    headless.Frame();
+    ASSERT_EQ(HeardBy("Mover"), Lines{"enter Near"});
+    heard.clear();
+
+    mover->transform.SetPosition({5, 0});
+    headless.Frame();
+
+    EXPECT_EQ(HeardBy("Mover"), (Lines{"exit Near", "enter Far"}));
+    EXPECT_EQ(heard, (Lines{"Near: exit Mover", "Mover: exit Near", "Far: enter Mover", "Mover: enter Far"}));
+}
+
 // A reaction inside the first callback the mover hears; two zones share one place, so the
 // mover enters both in the same step and the second enter is still queued.
 struct ReactionCase {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/UrlOpener.h"
@@ -8,13 +9,14 @@
 
 using namespace Vorlund::Engine;
 using Vorlund::Testing::LogCapture;
+using namespace std::string_view_literals;
 
 namespace {
 
 TEST(UrlOpenerTest, EncodesWhatIsUnsafeAndKeepsAWellFormedAddress) {
     struct Case {
-        const char* address;
-        const char* encoded;
+        std::string_view address;  // a view: NUL bytes stay in
+        std::string_view encoded;
     };
     const Case cases[] = {
         {"https://example.org/app?id=com.vorlund&hl=en#top", "https://example.org/app?id=com.vorlund&hl=en#top"},
@@ -27,8 +29,12 @@ TEST(UrlOpenerTest, EncodesWhatIsUnsafeAndKeepsAWellFormedAddress) {
         {"https://t.example/?q=\"<x>\"|`{}^\\", "https://t.example/?q=%22%3Cx%3E%22%7C%60%7B%7D%5E%5C"},
         {"https://t.example/?q=caf\xc3\xa9", "https://t.example/?q=caf%C3%A9"},
         {"https://t.example/\n\t", "https://t.example/%0A%09"},
+        {"https://t.example/a\0b"sv, "https://t.example/a%00b"},
+        {"https://t.example/\x01\x1f\x7f\r"sv, "https://t.example/%01%1F%7F%0D"},
     };
-    for (const Case& c : cases) EXPECT_EQ(UrlOpener::Encode(c.address), std::optional<std::string>(c.encoded)) << c.address;
+    for (const Case& c : cases) {
+        EXPECT_EQ(UrlOpener::Encode(c.address), std::optional<std::string>(c.encoded)) << c.address;
+    }
 }
 
 TEST(UrlOpenerTest, RefusesAnythingButAWebAddressWithAHost) {

@@ -36,6 +36,43 @@ public:
     }
 };
 
+// Makes a tween from inside a frame: in its first Update, or from a routine a frame later.
+// Beside it a Wait of the same length starts, which the tween must end with.
+class TweenStarter : public Component {
+public:
+    bool fromRoutine = false;
+    float seconds = 0.5f;
+    std::uint64_t startedFrame = 0, endedFrame = 0, resumedFrame = 0;
+
+    void Start() override {
+        if (fromRoutine) StartRoutine(LaunchNextFrame());
+    }
+    void Update() override {
+        if (!fromRoutine && startedFrame == 0) {
+            Launch();
+            StartRoutine(WaitAlongside());
+        }
+    }
+
+private:
+    void Launch() {
+        startedFrame = Time::FrameCount();
+        Tween::LocalMoveX(gameObject(), 1, seconds).SetEase(Ease::Linear).OnComplete([this] {
+            endedFrame = Time::FrameCount();
+        });
+    }
+    Routine WaitAlongside() {
+        co_await Wait(seconds);
+        resumedFrame = Time::FrameCount();
+    }
+    Routine LaunchNextFrame() {
+        co_await NextFrame();
+        Launch();
+        co_await Wait(seconds);
+        resumedFrame = Time::FrameCount();
+    }
+};
+
 void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
@@ -142,6 +179,24 @@ TEST_F(TweenTest, EndsInTheFrameAWaitOfTheSameLengthResumes) {
         headless.Run(seconds + 0.5);
         EXPECT_EQ(ended - begin, static_cast<std::uint64_t>(std::lround(seconds * 60)));
         EXPECT_EQ(ended, waiter->resumedFrame);
+    }
+}
+
+TEST_F(TweenTest, MadeDuringAFrameItTakesItsFirstStepInTheNext) {
+    for (bool fromRoutine : {false, true}) {
+        SCOPED_TRACE(fromRoutine ? "from a routine" : "from Update");
+        SceneObject* mover = world.CreateObject(fromRoutine ? "routine mover" : "update mover");
+        auto* starter = mover->AddComponent<TweenStarter>();
+        starter->fromRoutine = fromRoutine;
+        for (int frame = 0; frame < 5 && starter->startedFrame == 0; ++frame) Frames(1);
+        ASSERT_NE(starter->startedFrame, 0u);
+        EXPECT_EQ(mover->transform.localPosition.x, 0) << "not moved in the frame it was made in";
+        Frames(1);
+        EXPECT_NEAR(mover->transform.localPosition.x, 1 / 30.0f, 1e-5f);
+
+        headless.Run(1.0);
+        EXPECT_EQ(starter->endedFrame - starter->startedFrame, 30u);
+        EXPECT_EQ(starter->endedFrame, starter->resumedFrame);
     }
 }
 

@@ -76,6 +76,7 @@ TEST_F(UserProfileTest, SubtractSpinStartsRegenerationWhenTheBalanceDropsBelowTh
         {50, 1, 49, {"ChangePinSignal(49)", "StartGenerateSpinSignal"}, true},
         {52, 3, 49, {"ChangePinSignal(49)", "StartGenerateSpinSignal"}, true},
         {49, 1, 48, {"ChangePinSignal(48)"}, false},
+        {3, 3, 0, {"ChangePinSignal(0)"}, false},
         {2, 3, 2, {}, false},
         {60, 1, 59, {"ChangePinSignal(59)", "StopGenerateSpinSignal"}, false},
         {50, 0, 50, {}, false},

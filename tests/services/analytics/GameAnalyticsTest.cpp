@@ -28,11 +28,13 @@ TEST(GameAnalyticsReadiness, EventsBeforeTheDependencyCheckAreDroppedNotQueued) 
     EXPECT_FALSE(analytics.LogFail());
     analytics.SetUPCoinBalance(5);
     EXPECT_FALSE(GameAnalytics::ReadyFlag());
+    EXPECT_FALSE(recorder.CollectionEnabled());
 
     recorder.ReleaseDependencyCheck();
     ASSERT_TRUE(analytics.WaitForStartUp(START_UP_LIMIT));
     EXPECT_NE(recorder.DependencyCheckThread(), std::this_thread::get_id());
     EXPECT_EQ(recorder.UserId(), "test-device");
+    EXPECT_TRUE(recorder.CollectionEnabled());
     EXPECT_THAT(recorder.Events(), IsEmpty());
     EXPECT_THAT(recorder.PropertyLog(), IsEmpty());
 
