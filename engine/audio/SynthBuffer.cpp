@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/audio/SynthFilter.h"
+
 namespace Vorlund::Engine {
 
 SynthBuffer::SynthBuffer(float seconds, int sampleRate) : sampleRate_(sampleRate) {
@@ -13,6 +15,14 @@ SynthBuffer::SynthBuffer(float seconds, int sampleRate) : sampleRate_(sampleRate
 
 std::size_t SynthBuffer::IndexOf(float seconds) const {
     return seconds > 0 ? static_cast<std::size_t>(std::lround(static_cast<double>(seconds) * sampleRate_)) : 0;
+}
+
+void SynthBuffer::HighPass(float cutoff, bool loop) {
+    SynthFilter filter(SynthFilterMode::HIGHPASS, sampleRate_, cutoff);
+    if (loop) {
+        for (float s : samples_) filter.Process(s);  // one round to settle, as after playing it once
+    }
+    for (float& s : samples_) s = filter.Process(s);
 }
 
 void SynthBuffer::Normalize(float peak) {

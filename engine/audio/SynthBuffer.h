@@ -26,6 +26,10 @@ public:
     template <typename Generator>
     void Mix(float start, float seconds, Generator&& next, bool wrap = false);
 
+    // Takes out what lies below `cutoff` Hz, above all the constant offset a pulse wave carries,
+    // which wastes headroom and thumps when a clip starts and stops. A loop is filtered as it
+    // plays, round and round: its start then follows on from its end.
+    void HighPass(float cutoff, bool loop = false);
     // Scales so that the loudest sample is at `peak` (0..1); silence stays silent.
     void Normalize(float peak);
     // Rounded to 16 bits, clipped at full scale.

@@ -202,7 +202,7 @@ SynthBuffer MusicLoops::Make(BACKGROUND_TYPE type, int sampleRate) {
     arranger.Bass();
     arranger.Arpeggio();
     arranger.Drums();
-    buffer.Normalize(PEAK);
+    studio.Finish(PEAK, true);
     return buffer;
 }
 

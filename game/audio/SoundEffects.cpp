@@ -648,7 +648,7 @@ SynthBuffer SoundEffects::Make(SOUND_TYPE type, int sampleRate) {
     SynthNoise noise(0x9e3779b1u * static_cast<std::uint32_t>(static_cast<int32_t>(type) + 1));
     SoundStudio studio(buffer, noise);
     design->make(studio);
-    buffer.Normalize(PEAK);
+    studio.Finish(PEAK, false);
     return buffer;
 }
 

@@ -5,6 +5,16 @@ namespace Vorlund::Brackwater {
 using Engine::SynthFilterMode;
 using Engine::SynthVoice;
 
+namespace {
+// Below what phone speakers and most ears give back.
+constexpr float LOWEST_HZ = 20.0f;
+}  // namespace
+
+void SoundStudio::Finish(float peak, bool loop) {
+    buffer_.HighPass(LOWEST_HZ, loop);
+    buffer_.Normalize(peak);
+}
+
 void SoundStudio::Tick(float at, float pitch, float gain) {
     Add({.from = pitch, .envelope = Hit(0.012f, 0.0005f), .gain = gain}, at, 0.012f);
     Add({.noise = true, .filter = SynthFilterMode::HIGHPASS, .cutoff = 3000, .envelope = Hit(0.006f, 0.0005f),

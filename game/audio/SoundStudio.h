@@ -30,6 +30,9 @@ public:
     // Air moving past: noise through a band that slides from `from` to `to`.
     void Whoosh(float at, float from, float to, float length, float gain);
 
+    // The last step of every design: no offset or rumble below hearing, the loudest sample at `peak`.
+    void Finish(float peak, bool loop);
+
     static Engine::SynthEnvelope Hit(float decay, float attack = 0.002f) {
         return Engine::SynthEnvelope::Percussive(attack, decay);
     }

@@ -68,6 +68,13 @@ TEST_F(SoundExportToolTest, WritesEveryClipAsAWavFileInANewFolder) {
         EXPECT_EQ(LittleEndian(bytes, 34, 2), 16u);
         EXPECT_EQ(text(36), "data");
         EXPECT_EQ(LittleEndian(bytes, 40, 4), bytes.size() - 44);
+
+        // An offset from silence wastes loudness and thumps where the clip starts and stops.
+        double sum = 0;
+        for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) {
+            sum += static_cast<std::int16_t>(LittleEndian(bytes, at, 2)) / 32768.0;
+        }
+        EXPECT_NEAR(sum / static_cast<double>((bytes.size() - 44) / 2), 0.0, 0.01) << "mean sample";
     }
 }
 

@@ -148,6 +148,30 @@ TEST(SynthBufferTest, LevelledAndRoundedTo16Bits) {
     EXPECT_EQ(std::count(silence.Samples().begin(), silence.Samples().end(), 0.0f), 10);
 }
 
+double Mean(std::span<const float> samples) {
+    double sum = 0;
+    for (float s : samples) sum += s;
+    return samples.empty() ? 0 : sum / samples.size();
+}
+
+// A pulse of duty 0.25 sits at half its height below zero on average. A loop is settled from
+// its first sample on.
+TEST(SynthBufferTest, HighPassTakesOutTheOffset) {
+    for (bool loop : {false, true}) {
+        SCOPED_TRACE(loop ? "loop" : "clip");
+        SynthBuffer buffer(1.0f, RATE);
+        SynthOscillator pulse(SynthWave::PULSE, RATE, 0.25f);
+        for (float& s : buffer.Samples()) s = 0.5f * pulse.Next(441);
+        ASSERT_LT(Mean(buffer.Samples()), -0.2);
+
+        buffer.HighPass(20, loop);
+        EXPECT_NEAR(Mean(buffer.Samples()), 0, 5e-3);
+        EXPECT_NEAR(Mean(buffer.Samples().last(RATE / 2)), 0, 1e-3);
+        if (loop) EXPECT_NEAR(Mean(buffer.Samples().first(RATE / 10)), 0, 1e-2);
+        EXPECT_NEAR(Rms(buffer.Samples().last(RATE / 2)), 0.5 * std::sqrt(0.75), 0.01) << "the tone stays";
+    }
+}
+
 TEST(SynthVoiceTest, APitchGlideMovesFromItsFirstToItsLastFrequency) {
     SynthBuffer buffer(1.0f, RATE);
     SynthNoise noise(1);
