@@ -1,9 +1,11 @@
 #include "app/AnalyticsTool.h"
 
 #include <algorithm>
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "app/DataFolderCheck.h"
 #include "framework/remote/RemoteDefaults.h"
 #include "game/profile/LocalDateTime.h"
 #include "services/analytics/LocalAnalyticsService.h"
@@ -30,6 +32,32 @@ std::string DefaultText(const Analytics::RemoteDefault& entry) {
     return LocalRemoteConfigService::Format(entry.Value);
 }
 
+// Seconds since 1970 (UTC) on this machine's local clock, as the other listings show times.
+std::string LocalTimeText(int64_t seconds) {
+    const auto time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (!localtime_r(&time, &local)) return std::to_string(seconds) + " s";
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+// When the remote values were fetched and when the game fetches again: until then an edit of
+// the server file is not read.
+void PrintFetchTimes(const std::optional<int64_t>& fetchTime, bool developmentBuild, std::ostream& out) {
+    out << "last fetch: " << (fetchTime ? LocalTimeText(*fetchTime) : std::string("none yet")) << '\n';
+    out << "next fetch: ";
+    if (developmentBuild) {
+        out << "at the next start (a development build fetches at every start)\n";
+    } else if (!fetchTime) {
+        out << "at the next start\n";
+    } else {
+        const int64_t due = *fetchTime + LocalRemoteConfigService::DEFAULT_CACHE_LIFETIME.count();
+        out << "at the first start from " << LocalTimeText(due) << " on; " << LocalRemoteConfigService::SERVER_FILE
+            << " is not read before\n";
+    }
+}
+
 void PrintValues(const LocalRemoteConfigService::Values& values, std::ostream& out) {
     for (const auto& [key, value] : values) {
         out << "  " << key << " = " << LocalRemoteConfigService::Format(value) << '\n';
@@ -39,6 +67,7 @@ void PrintValues(const LocalRemoteConfigService::Values& values, std::ostream& o
 }  // namespace
 
 int PrintAnalytics(const fs::path& dataDir, int lastN, std::ostream& out) {
+    if (!CheckDataFolder(dataDir, out)) return 1;
     const fs::path database = dataDir / "analytics.db";
     std::error_code ec;
     if (!fs::exists(database, ec)) {
@@ -53,15 +82,25 @@ int PrintAnalytics(const fs::path& dataDir, int lastN, std::ostream& out) {
     if (reading.Events.empty()) out << "no events in " << database.string() << '\n';
     for (const LocalAnalyticsService::StoredEvent& event : reading.Events) {
         out << '#' << event.Id << ' ' << Brackwater::LocalDateTime(event.Time).ToString() << ' ' << event.Name;
-        for (const EventParameter& parameter : event.Parameters) {
-            out << ' ' << parameter.Name << '=' << FormatValue(parameter);
+        auto known = event.Parameters.begin();
+        auto unknown = event.Unknown.begin();
+        for (std::size_t position = 0; known != event.Parameters.end() || unknown != event.Unknown.end(); ++position) {
+            if (unknown != event.Unknown.end() && (unknown->Position == position || known == event.Parameters.end())) {
+                out << ' ' << unknown->Parameter.Name << "=<unknown kind " << unknown->Kind << ": "
+                    << FormatValue(unknown->Parameter) << '>';
+                ++unknown;
+            } else {
+                out << ' ' << known->Name << '=' << FormatValue(*known);
+                ++known;
+            }
         }
         out << '\n';
     }
     return 0;
 }
 
-int PrintRemoteConfig(const fs::path& dataDir, std::ostream& out) {
+int PrintRemoteConfig(const fs::path& dataDir, std::ostream& out, bool developmentBuild) {
+    if (!CheckDataFolder(dataDir, out)) return 1;
     std::string error;
     const std::optional<LocalRemoteConfigService::Stored> stored = LocalRemoteConfigService::ReadStored(dataDir, error);
     if (!stored) {
@@ -92,6 +131,7 @@ int PrintRemoteConfig(const fs::path& dataDir, std::ostream& out) {
         out << "fetched, active from the next start:\n";
         PrintValues(stored->Fetched, out);
     }
+    PrintFetchTimes(stored ? stored->FetchTime : std::nullopt, developmentBuild, out);
     return stored ? 0 : 1;
 }
 

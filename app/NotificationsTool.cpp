@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/DataFolderCheck.h"
 #include "game/profile/LocalDateTime.h"
 #include "services/notifications/NotificationFile.h"
 
@@ -24,6 +25,7 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 int PrintNotifications(const std::filesystem::path& dataDir, std::ostream& out) {
+    if (!CheckDataFolder(dataDir, out)) return 1;
     const std::filesystem::path file = dataDir / NotificationFile::FILE_NAME;
     NotificationFile::Loaded loaded = NotificationFile::Read(file);
     if (loaded.status == NotificationFile::STATUS::CORRUPT || loaded.status == NotificationFile::STATUS::UNREADABLE) {

@@ -69,7 +69,7 @@ SkeletonData SkeletonParser::ParseFile(std::string_view name) {
     json doc;
     try {
         doc = json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number beyond any double
         Fail("", fmt::format("not valid JSON: {}", e.what()));
     }
     if (!doc.is_object()) Fail("", "a skeleton must be a JSON object");

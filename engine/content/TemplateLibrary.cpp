@@ -64,7 +64,7 @@ public:
         json doc;
         try {
             doc = json::parse(in);
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {  // a syntax error, or a number beyond any double
             throw TemplateError(file, "", fmt::format("not valid JSON: {}", e.what()));
         }
         if (!doc.is_object()) throw TemplateError(file, "", "the template must be a JSON object");

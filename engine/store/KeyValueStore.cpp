@@ -40,6 +40,20 @@ float ColumnFloat(sqlite3_stmt* statement, int column) {
     return static_cast<float>(sqlite3_column_double(statement, column));
 }
 
+KeyValueStore::StoredValue Stored(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: return sqlite3_column_int64(statement, column);
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+        case SQLITE_TEXT: return ColumnText(statement, column);
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, column));
+            if (!bytes) return KeyValueStore::Blob{};  // an empty blob
+            return KeyValueStore::Blob{{bytes, bytes + sqlite3_column_bytes(statement, column)}};
+        }
+    }
+    return std::monostate{};
+}
+
 int TypeCode(KeyValueStore::VALUE_TYPE type) { return static_cast<int>(type); }
 
 void LogFailure(const std::filesystem::path& path, const BoundStatement& statement, const char* action,
@@ -161,23 +175,32 @@ void KeyValueStore::DeleteAll() {
 
 std::vector<KeyValueStore::Entry> KeyValueStore::Entries() const {
     std::vector<Entry> entries;
+    for (Row& row : Rows()) {
+        if (row.read) entries.push_back({std::move(row.key), std::move(*row.read)});
+    }
+    return entries;
+}
+
+std::vector<KeyValueStore::Row> KeyValueStore::Rows() const {
+    std::vector<Row> rows;
     BoundStatement statement(selectAll.get());
     int code;
     while ((code = statement.Step()) == SQLITE_ROW) {
         sqlite3_stmt* row = statement.Get();
-        Entry entry{ColumnText(row, 0), {}};
+        Row entry{ColumnText(row, 0), Stored(row, 1), Stored(row, 2), std::nullopt};
+        // Read the way the getters read it, with SQLite's conversions (after the stored forms
+        // are taken: a conversion changes the column).
         switch (static_cast<VALUE_TYPE>(sqlite3_column_int(row, 1))) {
-            case VALUE_TYPE::INT: entry.value = static_cast<std::int32_t>(sqlite3_column_int(row, 2)); break;
-            case VALUE_TYPE::FLOAT: entry.value = ColumnFloat(row, 2); break;
-            case VALUE_TYPE::STRING: entry.value = ColumnText(row, 2); break;
-            default: continue;  // not a row this store wrote
+            case VALUE_TYPE::INT: entry.read = static_cast<std::int32_t>(sqlite3_column_int(row, 2)); break;
+            case VALUE_TYPE::FLOAT: entry.read = ColumnFloat(row, 2); break;
+            case VALUE_TYPE::STRING: entry.read = ColumnText(row, 2); break;
         }
-        entries.push_back(std::move(entry));
+        rows.push_back(std::move(entry));
     }
     if (code != SQLITE_DONE) {
         Log::Error("Key-value store \"{}\": cannot list the keys: {}", path.string(), sqlite3_errmsg(db.get()));
     }
-    return entries;
+    return rows;
 }
 
 void KeyValueStore::Checkpoint() {

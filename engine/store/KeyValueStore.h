@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -61,8 +62,25 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Every key with its value, ordered by key.
+    // A value as SQLite holds it in the file: NULL, an integer, a real, a text or a blob.
+    struct Blob {
+        std::vector<std::uint8_t> bytes;
+        bool operator==(const Blob&) const = default;
+    };
+    using StoredValue = std::variant<std::monostate, std::int64_t, double, std::string, Blob>;
+    // One row of the file as it is, with what the getter of its type code answers for it; none
+    // when the code is not a VALUE_TYPE (the getters then answer their default).
+    struct Row {
+        std::string key;
+        StoredValue type;
+        StoredValue value;
+        std::optional<Value> read;
+    };
+
+    // Every key with its value, ordered by key; rows of an unknown type code are left out.
     std::vector<Entry> Entries() const;
+    // Every row, ordered by key: for tools that show a store as it is, whatever wrote it.
+    std::vector<Row> Rows() const;
 
     // Moves the WAL into the database file and empties it. Takes milliseconds: call it when the
     // game is paused or quits (closing the store does it too).

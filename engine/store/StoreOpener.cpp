@@ -172,6 +172,27 @@ StoreOpener::Result StoreOpener::OpenInMemory(const Schema& schema) {
     return {std::move(db), true, false};
 }
 
+namespace {
+
+// A reader of a database in WAL mode leaves an empty -wal and -shm behind. Without a log or a
+// journal beside it the file holds everything, and is read as unchanging: no side files at all.
+// With one (the game has it open, or was stopped) it is read with them, as SQLite keeps them.
+std::string ReadOnlyUri(const fs::path& path) {
+    std::error_code error;
+    const bool whole = !fs::exists(path.string() + "-wal", error) && !fs::exists(path.string() + "-journal", error);
+    std::string uri = path.is_absolute() ? "file://" : "file:";
+    for (char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    return uri + (whole ? "?immutable=1" : "?mode=ro");
+}
+
+}  // namespace
+
 SqliteDatabase StoreOpener::OpenReadOnly(const fs::path& path, std::string& reason, const Schema& schema) {
     std::error_code error;
     if (!fs::exists(path, error)) {
@@ -179,7 +200,8 @@ SqliteDatabase StoreOpener::OpenReadOnly(const fs::path& path, std::string& reas
         return nullptr;
     }
     sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const int code =
+        sqlite3_open_v2(ReadOnlyUri(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     SqliteDatabase db(raw);
     Status status{code, code == SQLITE_OK ? "" : (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code))};
     if (status) {

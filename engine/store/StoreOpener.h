@@ -31,9 +31,9 @@ public:
     // automatic checkpoints, and holds the schema's tables.
     static Result Open(const std::filesystem::path& path, const Schema& schema = KEY_VALUE);
     static Result OpenInMemory(const Schema& schema = KEY_VALUE);
-    // Opens an existing file only to read it, as it is: nothing is created, repaired or moved aside
-    // (SQLite may add its empty -wal/-shm beside a database in WAL mode). No database, with the
-    // reason, when the file is missing, unreadable, corrupt or does not hold the schema's tables.
+    // Opens an existing file only to read it, as it is: nothing is created, repaired or moved aside,
+    // and no side files are left behind. No database, with the reason, when the file is missing,
+    // unreadable, corrupt or does not hold the schema's tables.
     static SqliteDatabase OpenReadOnly(const std::filesystem::path& path, std::string& reason,
                                        const Schema& schema = KEY_VALUE);
 };

@@ -18,12 +18,6 @@ namespace Log = Engine::Log;
 
 namespace {
 
-#ifdef NDEBUG
-constexpr bool DEVELOPMENT_BUILD = false;
-#else
-constexpr bool DEVELOPMENT_BUILD = true;
-#endif
-
 constexpr int32_t MAX_TRACE_ID = 7;
 
 std::unique_ptr<GameAnalytics>& Current() {

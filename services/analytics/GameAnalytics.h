@@ -22,6 +22,14 @@ struct EventParameter;
 // SetUP* does nothing; nothing is queued. Log*/SetUP* are called on the main thread.
 class GameAnalytics {
 public:
+    // A development build fetches the remote configuration at every start, others once the last
+    // fetch is older than the cache lifetime.
+#ifdef NDEBUG
+    static constexpr bool DEVELOPMENT_BUILD = false;
+#else
+    static constexpr bool DEVELOPMENT_BUILD = true;
+#endif
+
     // The first call creates the wrapper over the local services of the data folder, which
     // starts the start-up chain on a worker thread.
     static GameAnalytics& Instance();

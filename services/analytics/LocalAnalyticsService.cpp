@@ -170,17 +170,27 @@ LocalAnalyticsService::Reading LocalAnalyticsService::ReadEvents(const std::file
                           ColumnText(events.get(), 2), ColumnText(events.get(), 3), {}};
         sqlite3_bind_int64(parameters.get(), 1, event.Id);
         int parameterStep = SQLITE_ROW;
-        while ((parameterStep = sqlite3_step(parameters.get())) == SQLITE_ROW) {
-            EventParameter parameter{ColumnText(parameters.get(), 0), {}};
-            const int kind = sqlite3_column_int(parameters.get(), 1);
-            switch (static_cast<PARAMETER_KIND>(kind)) {
-                case PARAMETER_KIND::INTEGER: parameter.Value = sqlite3_column_int64(parameters.get(), 2); break;
-                case PARAMETER_KIND::FLOAT: parameter.Value = sqlite3_column_double(parameters.get(), 2); break;
-                case PARAMETER_KIND::TEXT: parameter.Value = ColumnText(parameters.get(), 2); break;
-                default: return fail("event " + std::to_string(event.Id) + " has a parameter of unknown kind " +
-                                     std::to_string(kind));
+        for (std::size_t position = 0; (parameterStep = sqlite3_step(parameters.get())) == SQLITE_ROW; ++position) {
+            sqlite3_stmt* row = parameters.get();
+            EventParameter parameter{ColumnText(row, 0), {}};
+            const int64_t kind = sqlite3_column_int64(row, 1);
+            const bool known = kind >= 0 && kind <= static_cast<int64_t>(PARAMETER_KIND::TEXT);
+            // An unknown kind keeps the value in the form SQLite holds it.
+            const int storage = sqlite3_column_type(row, 2);
+            const auto as = known ? static_cast<PARAMETER_KIND>(kind)
+                            : storage == SQLITE_INTEGER ? PARAMETER_KIND::INTEGER
+                            : storage == SQLITE_FLOAT   ? PARAMETER_KIND::FLOAT
+                                                        : PARAMETER_KIND::TEXT;
+            switch (as) {
+                case PARAMETER_KIND::INTEGER: parameter.Value = sqlite3_column_int64(row, 2); break;
+                case PARAMETER_KIND::FLOAT: parameter.Value = sqlite3_column_double(row, 2); break;
+                case PARAMETER_KIND::TEXT: parameter.Value = ColumnText(row, 2); break;
             }
-            event.Parameters.push_back(std::move(parameter));
+            if (known) {
+                event.Parameters.push_back(std::move(parameter));
+            } else {
+                event.Unknown.push_back({position, kind, std::move(parameter)});
+            }
         }
         if (parameterStep != SQLITE_DONE) return fail(sqlite3_errmsg(db.get()));
         sqlite3_reset(parameters.get());

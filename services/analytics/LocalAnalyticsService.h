@@ -19,12 +19,21 @@ namespace Vorlund::Analytics {
 // one; a file that cannot be used at all gives way to a database in memory for the run.
 class LocalAnalyticsService final : public IAnalyticsService {
 public:
+    // A parameter whose kind this build does not know (a newer one wrote it), with its value as
+    // stored; it stays in the listing at its place among the others.
+    struct UnknownParameter {
+        std::size_t Position = 0;  // among all the event's parameters
+        int64_t Kind = 0;
+        EventParameter Parameter;
+        bool operator==(const UnknownParameter&) const = default;
+    };
     struct StoredEvent {
         int64_t Id = 0;
         double Time = 0;  // local wall-clock seconds, as Engine::Clock counts them
         std::string UserId;
         std::string Name;
-        std::vector<EventParameter> Parameters;
+        std::vector<EventParameter> Parameters;  // the known ones, in order
+        std::vector<UnknownParameter> Unknown;
     };
     struct Reading {
         bool Ok = false;

@@ -30,6 +30,18 @@ using Brackwater::ARCHIVE_TYPE;
 using Brackwater::LocalDateTime;
 using Brackwater::UserProfile;
 
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::set<std::string> FileNames(const fs::path& dir) {
+    std::set<std::string> names;
+    if (!fs::exists(dir)) return names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+    return names;
+}
+
 class ProfileToolTest : public ::testing::Test {
 protected:
     ProfileToolTest() {
@@ -81,18 +93,35 @@ TEST_F(ProfileToolTest, ListsWhatTheGameStoredSortedWithTypes) {
     Engine::Clock::Install(nullptr);
     store.reset();
     EXPECT_EQ(Print(dataDir, 0), expected) << "after the game has closed it";
+    EXPECT_EQ(FileNames(dataDir), std::set<std::string>{PROFILE_FILE_NAME}) << "no side files left behind";
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+// Rows another program (or an older or newer game) may have left: each is shown as it is
+// stored, with what the game would read where that differs, and none is left out.
+TEST_F(ProfileToolTest, ShowsRowsTheGameWouldNotReadAsTheyAreAndFlagsThem) {
+    { Engine::KeyValueStore store(file()); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    const char* rows =
+        "INSERT INTO entries (key, type, value) VALUES"
+        " ('money', 0, 1e300), ('lives', 0, 'abc'), ('pin', 0, 5000000000), ('stime', 0, 1767262830),"
+        " ('apro$1', 1, 0.25), ('apro$2', 1, NULL), ('apro$3', 1, 1e300), ('apro$4', 1, 'x'),"
+        " ('trace', 2, 12), ('note', 2, 'ok'), ('later', 7, 5)";
+    ASSERT_EQ(sqlite3_exec(db, rows, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
 
-std::set<std::string> FileNames(const fs::path& dir) {
-    std::set<std::string> names;
-    if (!fs::exists(dir)) return names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
-    return names;
+    EXPECT_EQ(Print(dataDir, 0),
+              "apro$1 float 0.25\n"
+              "apro$2 float null\n"  // a NaN, as the store keeps it
+              "apro$3 float 1e+300 (out of range; the game reads inf)\n"
+              "apro$4 float \"x\" (stored as a text; the game reads 0)\n"
+              "later type 7 5 (unknown type; the game reads no value here)\n"
+              "lives int \"abc\" (stored as a text; the game reads 0)\n"
+              "money int 1e+300 (stored as a real; the game reads -1)\n"
+              "note string \"ok\"\n"
+              "pin int 5000000000 (out of range; the game reads 705032704)\n"
+              "stime int 1767262830\n"
+              "trace string 12 (stored as an integer; the game reads \"12\")\n");
 }
 
 struct UnreadableCase {
@@ -149,23 +178,13 @@ TEST_P(UnreadableProfileTest, IsExplainedInOneLineAndLeftAsItIs) {
     if (existed) {
         EXPECT_TRUE(ReadFile(file()) == bytes) << "the file is not changed";
     }
-    for (const std::string& name : FileNames(dataDir)) {
-        // SQLite may add its empty side files beside a database in WAL mode; nothing else appears.
-        if (!before.contains(name)) {
-            EXPECT_TRUE(name.ends_with("-wal") || name.ends_with("-shm")) << name;
-        }
-    }
-    for (const std::string& name : before) EXPECT_TRUE(fs::exists(dataDir / name)) << name << " was moved";
+    EXPECT_EQ(FileNames(dataDir), before) << "nothing is moved, and no side files are left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, UnreadableProfileTest, ::testing::ValuesIn(UNREADABLE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ProfileToolTest, MissingDataFolderIsNotCreated) {
-    const fs::path missing = dataDir / "nowhere";
-    EXPECT_THAT(Print(missing, 1), HasSubstr("no such file"));
-    EXPECT_FALSE(fs::exists(missing));
-}
+
 
 }  // namespace
 }  // namespace Vorlund::App

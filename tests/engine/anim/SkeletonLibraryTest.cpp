@@ -24,6 +24,7 @@ TEST_F(SkeletonLibraryTest, MalformedFileNamesTheFileAndWhatIsWrong) {
         const char* reason;
     };
     for (Case c : {Case{"broken_json", "not valid JSON"},
+                   Case{"broken_number", "not valid JSON"},
                    Case{"broken_parent", "bone 'arm': parent 'ghost' is not a bone listed before it"},
                    Case{"broken_animation_bone", "animation 'wave', bone 'tail': no such bone"},
                    Case{"broken_key_order", "rotate key 1: time 0.2 does not come after the previous key's 0.5"},
