@@ -172,6 +172,44 @@ std::string Config::getCaseName(std::optional<std::string_view> caseId) {
     return caseId ? std::string(*caseId) : std::string();
 }
 
+const std::string* Config::FindCaption(std::string_view name) {
+    static const std::map<std::string_view, const std::string*> captions{
+        {"CASE1_CAPTION", &CASE1_CAPTION},
+        {"CASE3_CAPTION", &CASE3_CAPTION},
+        {"CASE4_CAPTION", &CASE4_CAPTION},
+        {"CASE5_CAPTION", &CASE5_CAPTION},
+        {"CASE8_UP_CAPTION", &CASE8_UP_CAPTION},
+        {"CASE8_DOWN_CAPTION", &CASE8_DOWN_CAPTION},
+        {"CASE10_CAPTION", &CASE10_CAPTION},
+        {"CASE12_CAPTION", &CASE12_CAPTION},
+        {"CASE13_CAPTION", &CASE13_CAPTION},
+        {"CASE15_CAPTION", &CASE15_CAPTION},
+        {"CASE17_CAPTION", &CASE17_CAPTION},
+        {"CASE18_CAPTION", &CASE18_CAPTION},
+        {"CASE21_CAPTION", &CASE21_CAPTION},
+        {"CASE24_CAPTION", &CASE24_CAPTION},
+        {"CASE25_SHARK_CAPTION", &CASE25_SHARK_CAPTION},
+        {"CASE26_CAPTION", &CASE26_CAPTION},
+        {"CASE27_CAPTION", &CASE27_CAPTION},
+        {"CASE29_CAPTION", &CASE29_CAPTION},
+        {"CASE30_CAPTION", &CASE30_CAPTION},
+        {"CASE32_CAPTION", &CASE32_CAPTION},
+        {"CASE33_CAPTION", &CASE33_CAPTION},
+        {"CASE34_CAPTION", &CASE34_CAPTION},
+        {"CASE35_CAPTION", &CASE35_CAPTION},
+        {"CAPTION_C42", &CAPTION_C42},
+        {"CAPTION_C49", &CAPTION_C49},
+        {"CAPTION_C50", &CAPTION_C50},
+        {"CAPTION_C52", &CAPTION_C52},
+        {"CAPTION_POLICE_QUIZ", &CAPTION_POLICE_QUIZ},
+        {"CAPTION_Q3", &CAPTION_Q3},
+        {"CAPTION_Q4", &CAPTION_Q4},
+        {"CAPTION_Q6", &CAPTION_Q6},
+    };
+    const auto found = captions.find(name);
+    return found != captions.end() ? found->second : nullptr;
+}
+
 void Config::SetRemoteValues(Analytics::IRemoteValues* remote) { remoteValues.store(remote); }
 
 int32_t Config::InterstitialRate() { return RemoteInt(Analytics::REMOTE_INTERSTITIAL_RATE); }

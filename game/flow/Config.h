@@ -217,6 +217,8 @@ public:
     static int32_t GetSuccessReward(std::string_view caseId);
     static const std::string& GetSlotCase() { return SLOT_CASE; }
     static std::string getCaseName(std::optional<std::string_view> caseId);
+    // A fail caption by its field name ("CASE35_CAPTION"), as content names it; null when none.
+    static const std::string* FindCaption(std::string_view name);
 };
 
 }  // namespace Vorlund::Brackwater

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace Vorlund::Brackwater {
+
+// The sink gurgles, overflows and swallows the hero; the case goes on by itself.
+class LavController final : public Engine::Component {
+public:
+    static constexpr float POP_AT = 1.2f;
+    static constexpr float OVERFLOW_AFTER = 0.8f;
+    static constexpr float LEAVE_AFTER = 1.0f;
+
+    void Start() override;
+
+private:
+    Engine::Routine Overflow();
+};
+
+}  // namespace Vorlund::Brackwater

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
+#include "engine/visual/Camera.h"
+#include "framework/navigation/Navigator.h"
+#include "framework/signals/GameSignals.h"
+#include "framework/signals/Signals.h"
+#include "game/flow/Case.h"
+#include "game/flow/Config.h"
+#include "tests/support/AnalyticsRecorder.h"
+#include "tests/support/HeadlessWorld.h"
+#include "tests/support/LogCapture.h"
+
+namespace Vorlund::Brackwater {
+namespace {
+
+using Stick::Navigator;
+using Stick::Signals;
+
+// How a case window ended, as the root controller would hear it.
+struct Ending {
+    Ending() {
+        Signals::Get<SwitchCaseSignal>().AddListener(this, &Ending::Switch);
+        Signals::Get<ShowFailSignal>().AddListener(this, &Ending::Fail);
+        Signals::Get<GoToTheCase>().AddListener(this, &Ending::Jump);
+    }
+    ~Ending() {
+        Signals::Get<SwitchCaseSignal>().RemoveListener(this, &Ending::Switch);
+        Signals::Get<ShowFailSignal>().RemoveListener(this, &Ending::Fail);
+        Signals::Get<GoToTheCase>().RemoveListener(this, &Ending::Jump);
+    }
+    Ending(const Ending&) = delete;
+    Ending& operator=(const Ending&) = delete;
+    void Switch(const std::shared_ptr<const Stick::CaseData>& request) {
+        lines.push_back("next " + Config::RetargetCase(Config::GetTargetCase(*request)));
+    }
+    void Fail(const std::string& info) { lines.push_back("fail " + info); }
+    void Jump(const std::string& caseId) { lines.push_back("jump " + Config::RetargetCase(caseId)); }
+    std::vector<std::string> lines;
+};
+
+class StorySliceTest : public ::testing::Test {
+protected:
+    StorySliceTest() {
+        Engine::Prefs::Install(&store);
+        recorder.Install();
+    }
+    ~StorySliceTest() override { Engine::Prefs::Install(nullptr); }
+
+    Engine::SceneObject* Open(const std::string& caseId) {
+        Navigator::OpenWindow(caseId);
+        headless.Frame();
+        return Navigator::CurrentWindow();
+    }
+
+    Engine::KeyValueStore store;
+    Testing::AnalyticsRecorder recorder;
+    Testing::HeadlessWorld headless;
+    Testing::LogCapture log;
+    Ending ending;
+};
+
+// Each scene of the first slice plays headless to the end the story gives it.
+TEST_F(StorySliceTest, EveryCasePlaysToItsEnding) {
+    struct SceneCase {
+        const char* caseId;
+        double seconds;
+        std::vector<std::string> ending;
+    };
+    const SceneCase cases[] = {
+        {"C1", 3.2, {"next C1.0"}},
+        {"C1.0", 3.2, {"fail C1.0_pol_" + Config::CASE1_CAPTION + "_1"}},
+        {"C6", 3.2, {"next C6.0"}},
+        {"C6.0", 7.2, {"next C6.0.0"}},
+        {"C35", 4.2, {"fail C35_mario_" + Config::CASE35_CAPTION + "_1"}},
+    };
+    for (const SceneCase& c : cases) {
+        SCOPED_TRACE(c.caseId);
+        ending.lines.clear();
+        ASSERT_NE(Open(c.caseId), nullptr) << log.Dump();
+        headless.Run(c.seconds - 0.5);
+        EXPECT_TRUE(ending.lines.empty()) << "ended too early";
+        headless.Run(0.5);
+        EXPECT_EQ(ending.lines, c.ending);
+        Navigator::CloseCurrentWindow();
+        headless.Frame();
+    }
+    EXPECT_FALSE(log.Contains(Engine::LogType::Warning, {})) << log.Dump();
+}
+
+TEST_F(StorySliceTest, TheBoardsComeAfterASecondWithTheirCards) {
+    struct BoardCase {
+        const char* caseId;
+        std::size_t cards;
+    };
+    for (const BoardCase c : {BoardCase{"C0", 4}, BoardCase{"0", 2}}) {
+        SCOPED_TRACE(c.caseId);
+        Engine::SceneObject* window = Open(c.caseId);
+        ASSERT_NE(window, nullptr) << log.Dump();
+        Engine::SceneObject* board = window->Find(Case::SELECTION_CHILD);
+        ASSERT_NE(board, nullptr);
+        EXPECT_FALSE(board->ActiveSelf());
+        headless.Run(1.1);
+        EXPECT_TRUE(board->ActiveSelf());
+        EXPECT_EQ(board->Find("Items")->Children().size(), c.cards);
+        Navigator::CloseCurrentWindow();
+        headless.Frame();
+    }
+}
+
+TEST_F(StorySliceTest, TheTunnelBehindTheBrickLeadsIntoTheOldWing) {
+    Engine::SceneObject* window = Open("C0.4");
+    ASSERT_NE(window, nullptr) << log.Dump();
+    const Engine::Vector3 tunnel =
+        Engine::Camera::Main()->WorldToScreenPoint(window->Find("Tunnel")->transform.Position());
+
+    Engine::Input::Tap({tunnel.x, tunnel.y});
+    headless.Frame();
+
+    EXPECT_THAT(ending.lines, ::testing::ElementsAre("jump 0"));
+}
+
+}  // namespace
+}  // namespace Vorlund::Brackwater
