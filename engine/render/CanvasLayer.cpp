@@ -54,14 +54,17 @@ void DrawText(const Text& text, const Affine2& m, SDL_Color color, GeometryBatch
         }
     }
     if (!rendered) return;
-    // The rendered block in the element's own units, placed by alignment and centred vertically.
+    // The rendered block in the element's own units, placed by the alignments.
     float w = static_cast<float>(rendered->width) / scale, h = static_cast<float>(rendered->height) / scale;
-    float hx = text.size.x * 0.5f;
+    float hx = text.size.x * 0.5f, hy = text.size.y * 0.5f;
     float left = text.alignment == TextAlignment::LEFT    ? -hx
                  : text.alignment == TextAlignment::RIGHT ? hx - w
                                                           : -w * 0.5f;
-    Vector2 corners[4] = {m.Apply({left, -h * 0.5f}), m.Apply({left + w, -h * 0.5f}), m.Apply({left + w, h * 0.5f}),
-                          m.Apply({left, h * 0.5f})};
+    float bottom = text.verticalAlignment == VerticalAlignment::TOP      ? hy - h
+                   : text.verticalAlignment == VerticalAlignment::BOTTOM ? -hy
+                                                                         : -h * 0.5f;
+    Vector2 corners[4] = {m.Apply({left, bottom}), m.Apply({left + w, bottom}), m.Apply({left + w, bottom + h}),
+                          m.Apply({left, bottom + h})};
     batch.TexturedQuad(corners, {{0, 1}, {1, 1}, {1, 0}, {0, 0}}, rendered->texture, {255, 255, 255, color.a});
 }
 

@@ -7,10 +7,15 @@
 namespace Vorlund::Engine {
 
 enum class TextAlignment { LEFT, CENTER, RIGHT };
+enum class VerticalAlignment { TOP, MIDDLE, BOTTOM };
 
 template <>
 struct FieldCodec<TextAlignment> {
     static void Read(const nlohmann::json& v, TextAlignment& out, Binder& b);
+};
+template <>
+struct FieldCodec<VerticalAlignment> {
+    static void Read(const nlohmann::json& v, VerticalAlignment& out, Binder& b);
 };
 
 // A line or block of text on a canvas, laid out inside `size`: lines wrap at its width.
@@ -27,6 +32,8 @@ public:
     std::string text;
     int fontSize = 14;  // reference pixels
     TextAlignment alignment = TextAlignment::CENTER;
+    // Where the lines sit inside `size`: a text typed out line by line stays put from the top.
+    VerticalAlignment verticalAlignment = VerticalAlignment::MIDDLE;
     std::string font;  // a face above; empty is the default face
     float outlineWidth = 0;  // reference pixels around each letter
     Color outlineColor{0x2b / 255.0f, 0x2b / 255.0f, 0x2b / 255.0f, 1};
