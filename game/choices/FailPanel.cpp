@@ -54,7 +54,7 @@ void FailPanel::OnEnable() {
     hasWatchVideo = false;
     saveType = TAP_TYPE::NOTHING;
     if (uniqueFail) uniqueFail->text = "Unique: " + std::to_string(UserProfile::GetTotalUniqueFail());
-    if (totalFail) totalFail->text = "Fail Count: " + std::to_string(UserProfile::GetTotalFailCount());
+    ShowTotalFail(UserProfile::GetTotalFailCount());
     if (failImageObject) failImageObject->SetActive(false);
     StartRoutine(Stamp());
     if (dotObject) dotObject->SetActive(UserProfile::IsAchievementUpdated());
@@ -72,6 +72,8 @@ void FailPanel::Listen() {
     ads.OnRewardedRetry.AddListener(this, &FailPanel::OnRewardedRetry);
     Signals::Get<NewAchievementUnlock>().AddListener(this, &FailPanel::ShowDot);
     Signals::Get<AchievementWindowOpen>().AddListener(this, &FailPanel::HideDot);
+    // The achievement panel counts this very fail after the panel shows; the count follows it.
+    Signals::Get<TotalFailIncrement>().AddListener(this, &FailPanel::ShowTotalFail);
 }
 
 void FailPanel::StopListening() {
@@ -81,12 +83,17 @@ void FailPanel::StopListening() {
     ads.OnRewardedRetry.RemoveListener(this, &FailPanel::OnRewardedRetry);
     Signals::Get<NewAchievementUnlock>().RemoveListener(this, &FailPanel::ShowDot);
     Signals::Get<AchievementWindowOpen>().RemoveListener(this, &FailPanel::HideDot);
+    Signals::Get<TotalFailIncrement>().RemoveListener(this, &FailPanel::ShowTotalFail);
 }
 
 // The picture shows after a moment; its stamp component slams it down as it appears.
 Engine::Routine FailPanel::Stamp() {
     co_await Engine::Wait(STAMP_DELAY);
     if (failImageObject) failImageObject->SetActive(true);
+}
+
+void FailPanel::ShowTotalFail(int32_t count) {
+    if (totalFail) totalFail->text = "Fail Count: " + std::to_string(count);
 }
 
 void FailPanel::UpdateCaption(const std::string& caption) {

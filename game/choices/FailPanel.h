@@ -69,6 +69,7 @@ private:
     void OnRewardedRetry(const Ads::AdPlacement& placement);
     void ShowDot();
     void HideDot();
+    void ShowTotalFail(int32_t count);
 
     Ads::IronSourceAdManager* ironSource = nullptr;
 };

@@ -51,6 +51,10 @@ TEST_F(FailPanelTest, ThePanelTellsTheFailAndTheCounts) {
     EXPECT_EQ(TextOf(*root, "Panel/Total"), "Fail Count: 7");
     EXPECT_EQ(TextOf(*root, "Panel/RetryVideo/Reward/Amount"), "3X");
     EXPECT_EQ(TextOf(*root, "Panel/Retry/Price/Amount"), "0");
+
+    // The achievement panel counts the fail that is showing after the panel came up.
+    UserProfile::IncrementTotalFailCount();
+    EXPECT_EQ(TextOf(*root, "Panel/Total"), "Fail Count: 8");
 }
 
 TEST_F(FailPanelTest, TheStampSlamsInAndSettlesWhereItBelongs) {
@@ -146,12 +150,15 @@ TEST_F(FailPanelTest, ShowingAndHidingKeepsOneRegistrationOfEachListener) {
                                     manager.OnInterstitialAdShowFailedEvent.ListenerCount(),
                                     manager.OnRewardedRetry.ListenerCount(),
                                     Stick::Signals::Get<NewAchievementUnlock>().ListenerCount(),
-                                    Stick::Signals::Get<AchievementWindowOpen>().ListenerCount()};
+                                    Stick::Signals::Get<AchievementWindowOpen>().ListenerCount(),
+                                    Stick::Signals::Get<TotalFailIncrement>().ListenerCount()};
     };
     const auto hidden = counts();
     for (int i = 0; i < 5; ++i) {
         ShowFail("C3", "", 1);
-        EXPECT_EQ(counts(), (std::vector<int32_t>{hidden[0] + 1, hidden[1] + 1, hidden[2] + 1, hidden[3] + 1, hidden[4] + 1}));
+        std::vector<int32_t> shown = hidden;
+        for (int32_t& count : shown) ++count;
+        EXPECT_EQ(counts(), shown);
         Hide();
     }
     EXPECT_EQ(counts(), hidden);
