@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <sys/mount.h>
 
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
@@ -54,6 +56,33 @@ TEST_F(DataFolderProgramTest, AFolderThatCannotBeUsedIsOneLineAndTheGamePlaysOn)
     }
     std::ifstream in(file);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a folder");
+}
+
+TEST_F(DataFolderProgramTest, AReadOnlyFolderIsOneLineAndItsFilesStayAsTheyAre) {
+    const fs::path folder = temp.Path() / "mounted";
+    fs::create_directory(folder);
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=8m") != 0) {
+        GTEST_SKIP() << "mounting a file system needs privileges this run does not have";
+    }
+    std::ofstream(folder / "device_id") << "0b6f1f3e-2c4d-4e5f-8a9b-0c1d2e3f4a5b\n";
+    const bool readOnly = ::mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    const auto r = readOnly ? RunProgram({"--headless", "--seconds", "1", "--data-dir", folder.string()})
+                            : Vorlund::Testing::ProgramResult{};
+    std::string kept;
+    {
+        std::ifstream in(folder / "device_id");  // closed before the unmount, which it would keep busy
+        kept.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto entries = std::distance(fs::directory_iterator(folder), {});
+    ::umount(folder.c_str());
+    ASSERT_TRUE(readOnly);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> mentions = ProblemsWith(r.err, folder.string());
+    ASSERT_EQ(mentions.size(), 1u) << r.err;
+    EXPECT_THAT(mentions[0], HasSubstr("Progress can't be saved"));
+    EXPECT_THAT(mentions[0], HasSubstr("is read-only"));
+    EXPECT_EQ(kept, "0b6f1f3e-2c4d-4e5f-8a9b-0c1d2e3f4a5b\n");
+    EXPECT_EQ(entries, 1);
 }
 
 // Directories where the game's files belong: each is reported, none is replaced, none stops the game.
