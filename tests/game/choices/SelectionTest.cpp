@@ -100,6 +100,46 @@ TEST_F(SelectionTest, AFreePickIsBoughtLoggedAndLeavesAfterItsDelay) {
     EXPECT_EQ(exits.lastSwitch->GetCaseType(), Stick::CASE_TYPE::NONE);
 }
 
+TEST_F(SelectionTest, HoldingABoughtItemShowsItsDetailsWithoutPickingIt) {
+    UserProfile::Purchase("C7", 2);
+    Engine::SceneObject& board = OpenBoard();
+    const auto hold = [&](const char* item, double seconds) {
+        const Engine::Vector2 at = Get<Engine::Graphic>(board, item).ScreenRect().Center();
+        Engine::Input::PushPointerDown(at);
+        headless.Run(seconds);
+        Engine::Input::PushPointerUp(at);
+        headless.Frame();
+    };
+
+    hold("Items/Item2", 0.4);
+    EXPECT_TRUE(Shows(board, "Detail"));
+    EXPECT_EQ(TextOf(board, "Detail/Name"), "Action 2");
+    headless.Run(1.0);
+    EXPECT_THAT(exits.lines, IsEmpty()) << "the release over the detail board picks nothing";
+
+    // An item not bought yet shows nothing while held; its release is a tap.
+    Tap(board, "Detail/Close");
+    hold("Items/Item1", 0.4);
+    headless.Run(0.6);
+    EXPECT_THAT(exits.lines, ElementsAre("Switch(C7.1)"));
+}
+
+TEST_F(SelectionTest, CardsPulseNowAndThenAndHideAtTheirOwnSize) {
+    Engine::SceneObject& board = OpenBoard();
+    Engine::Transform& card = Object(board, "Items/Item1").transform;
+    const Engine::Vector3 rest = card.localScale;
+    bool pulsed = false;
+    for (int frame = 0; frame < 60 * 8 && !pulsed; ++frame) {
+        headless.Frame();
+        pulsed = card.localScale != rest;
+        ASSERT_LE(card.localScale.x, rest.x + 1e-4f);
+        ASSERT_GE(card.localScale.x, rest.x - 0.3f * 0.2f - 1e-3f) << "one quarter of 0.8 s shrinks by 0.3 a second";
+    }
+    ASSERT_TRUE(pulsed) << "a card pulses within its 6 s interval";
+    board.SetActive(false);  // in the middle of a pulse
+    EXPECT_EQ(card.localScale, rest);
+}
+
 TEST_F(SelectionTest, CardsAreLaidOutInRowsOfTwoWithTheOddOneCentred) {
     Engine::SceneObject& board = OpenBoard();
     const auto at = [&](const char* item) { return Object(board, item).transform.localPosition; };
