@@ -37,12 +37,6 @@ const SceneObject& RootOf(const SceneObject& object) {
     return *at;
 }
 
-bool IsWithin(const SceneObject& object, const SceneObject* root) {
-    for (const SceneObject* at = &object; at; at = at->Parent())
-        if (at == root) return true;
-    return false;
-}
-
 std::string_view OperationOf(std::string_view label) {
     std::size_t dot = label.rfind('.');
     return dot == std::string_view::npos ? label : label.substr(dot + 1);
@@ -63,8 +57,20 @@ std::string ScenarioLookup::WindowName() const {
     return window ? window->name : "none";
 }
 
+SceneObject* ScenarioLookup::TopPopup() const {
+    if (Stick::Navigator::PopupCount() == 0) return nullptr;
+    const auto& roots = world_.Roots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {  // the newest first
+        SceneObject* root = it->get();
+        if (!root->IsDestroyed() && root->ActiveInHierarchy() && root != Stick::Navigator::CurrentWindow() &&
+            Stick::Navigator::IsKeyExist(root->name))
+            return root;
+    }
+    return nullptr;
+}
+
 std::string ScenarioLookup::PopupName() const {
-    SceneObject* popup = Stick::Navigator::PopupCount() > 0 ? Stick::Navigator::CurrentPopup() : nullptr;
+    SceneObject* popup = TopPopup();
     return popup ? popup->name : "none";
 }
 
@@ -91,14 +97,17 @@ SceneObject* ScenarioLookup::BoardItem(SceneObject& board, int number, std::size
 
 template <typename Visit>
 void ScenarioLookup::VisitButtons(Visit visit) const {
-    const SceneObject* popup = Stick::Navigator::PopupCount() > 0 ? Stick::Navigator::CurrentPopup() : nullptr;
-    const SceneObject* window = Stick::Navigator::CurrentWindow();
+    // A window or popup the navigator opened counts only when it is the top one; the game
+    // scene's own panels count always.
+    const SceneObject* popup = TopPopup();
+    const SceneObject* top = popup ? popup : Stick::Navigator::CurrentWindow();
     std::vector<std::pair<Engine::Button*, bool>> buttons;  // and whether it is in the top popup
     for (Component* c : OfType("Button")) {
         auto* button = static_cast<Engine::Button*>(c);
         if (!button->interactable) continue;
-        if (popup && window && IsWithin(button->Owner(), window)) continue;
-        buttons.emplace_back(button, popup && IsWithin(button->Owner(), popup));
+        const SceneObject& root = RootOf(button->Owner());
+        if (&root != top && Stick::Navigator::IsKeyExist(root.name)) continue;
+        buttons.emplace_back(button, popup && &root == popup);
     }
     std::stable_partition(buttons.begin(), buttons.end(), [](auto& b) { return b.second; });
     for (auto& [button, inPopup] : buttons) visit(*button);

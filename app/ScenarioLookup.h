@@ -35,6 +35,8 @@ public:
 
     // The value stored under `key` as text ("5", "0.5", "C0"), or nothing when there is none.
     static bool StoredValue(const std::string& key, std::string& value);
+    // The popup on top: the navigator hides those below it, so it is the one shown.
+    Engine::SceneObject* TopPopup() const;
     // Every active, enabled component of the named type.
     std::vector<Engine::Component*> OfType(std::string_view typeName) const;
 

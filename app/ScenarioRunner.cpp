@@ -29,6 +29,7 @@ std::string Listed(const std::vector<std::string>& names) {
 }  // namespace
 
 bool ScenarioRunner::Run(const Scenario& scenario) {
+    Frame();  // the game's start: its first window opens in the first frame
     for (const ScenarioStep& step : scenario.Steps()) {
         out_ << "scenario " << step.line << ": " << step.text << "\n";
         out_.flush();

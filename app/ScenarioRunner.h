@@ -24,7 +24,8 @@ public:
     ScenarioRunner(Engine::World& world, Engine::ManualClock& clock, std::ostream& out)
         : world_(world), clock_(clock), out_(out) {}
 
-    // True when every step was met; else the report names the line and what was found.
+    // Plays one frame (the game's start), then the steps. True when every step was met;
+    // else the report names the line and what was found.
     bool Run(const Scenario& scenario);
     std::uint64_t Frames() const { return frames_; }
 

@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/Scenario.h"
+#include "app/ScenarioRunner.h"
+#include "engine/content/Binder.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
+#include "framework/navigation/Navigator.h"
+#include "game/profile/LocalDateTime.h"
+#include "tests/support/HeadlessWorld.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TempFolder.h"
+
+using ::testing::HasSubstr;
+using namespace Vorlund;
+using App::Scenario;
+using App::ScenarioRunner;
+using Stick::Navigator;
+
+namespace {
+
+// The operations the fixture windows' buttons run; a window replaces the last, as in the game.
+class ScenarioProbe : public Engine::Component {
+public:
+    void OpenSecond() {
+        Navigator::CloseCurrentWindow();
+        Navigator::OpenWindow("Second");
+    }
+    void OpenPop() { Navigator::OpenPopup("Pop"); }
+    void OpenPopLater() { Invoke("OpenPop", 1.0f); }
+    void ClosePop() { Navigator::CloseCurrentPopup(); }
+    void Bind(Engine::Binder& b) override {
+        b.Method("OpenSecond", &ScenarioProbe::OpenSecond);
+        b.Method("OpenPop", &ScenarioProbe::OpenPop);
+        b.Method("OpenPopLater", &ScenarioProbe::OpenPopLater);
+        b.Method("ClosePop", &ScenarioProbe::ClosePop);
+    }
+};
+TOLLYBROOK_COMPONENT(ScenarioProbe);
+
+// A world object that counts the presses it gets, in the store.
+class ScenarioTapCounter : public Engine::Component {
+public:
+    void OnPointerDown(const Engine::PointerEvent&) override {
+        auto& store = Engine::Prefs::Store();
+        store.SetInt("taps", store.GetInt("taps") + 1);
+    }
+};
+TOLLYBROOK_COMPONENT(ScenarioTapCounter);
+
+std::optional<Scenario> Read(const std::string& text, std::string& problem) {
+    return Scenario::Read(text, "test.scenario", problem);
+}
+
+TEST(ScenarioFileTest, EveryLineIsCheckedBeforeAnythingIsPlayed) {
+    struct Case {
+        const char* text;
+        const char* problem;  // empty: read
+    };
+    for (const Case& c : {
+             Case{"# a comment\n\n  wait 1.5\nexpect-text A/B Two words  \n", ""},
+             Case{"wait-for window Home\nwait-for panel fail 3\nclock 2026-02-28 23:59:59\r\n", ""},
+             Case{"wait 1\njump 3\n", "test.scenario:2: unknown step 'jump'"},
+             Case{"wait abc\n", "test.scenario:1: 'abc' is not a number of seconds"},
+             Case{"wait nan\n", "test.scenario:1: 'nan' is not a number of seconds"},
+             Case{"press\n", "test.scenario:1: expected press OPERATION"},
+             Case{"press A B\n", "test.scenario:1: expected press OPERATION"},
+             Case{"pick 0\n", "test.scenario:1: '0' is not an item number"},
+             Case{"wait-for dialog Home\n", "test.scenario:1: 'dialog' is not window, popup, board or panel"},
+             Case{"wait-for panel big\n", "test.scenario:1: a panel is fail or success, not 'big'"},
+             Case{"expect-panel maybe\n", "test.scenario:1: a panel is fail, success or none, not 'maybe'"},
+             Case{"expect-money five\n", "test.scenario:1: 'five' is not a whole number"},
+             Case{"clock 2026-13-01 00:00:00\n", "test.scenario:1: '2026-13-01 00:00:00' is not a local time"},
+             Case{"clock tomorrow\n", "test.scenario:1: expected clock YYYY-MM-DD HH:MM:SS"},
+         }) {
+        std::string problem;
+        std::optional<Scenario> scenario = Read(c.text, problem);
+        if (*c.problem) {
+            EXPECT_FALSE(scenario) << c.text;
+            EXPECT_THAT(problem, HasSubstr(c.problem)) << c.text;
+        } else {
+            EXPECT_TRUE(scenario) << c.text << problem;
+        }
+    }
+    std::string problem;
+    auto scenario = Read("expect-text A/B Two words  \nexpect-profile key some value\n", problem);
+    ASSERT_TRUE(scenario) << problem;
+    EXPECT_EQ(scenario->Steps()[0].rest, "Two words");
+    EXPECT_EQ(scenario->Steps()[1].rest, "some value");
+    EXPECT_EQ(scenario->Steps()[1].line, 2);
+}
+
+// The fixture windows in a fresh world, "First" open, with a store of their own.
+class FixtureGame {
+public:
+    FixtureGame() {
+        Engine::Prefs::Install(&store);
+        Navigator::OpenWindow("First");
+    }
+    ~FixtureGame() { Engine::Prefs::Install(nullptr); }
+
+    bool Play(const std::string& text) {
+        std::string problem;
+        std::optional<Scenario> scenario = Read(text, problem);
+        EXPECT_TRUE(scenario) << problem;
+        return scenario && ScenarioRunner(game.world(), game.clock(), out).Run(*scenario);
+    }
+
+    Testing::HeadlessWorld game{Testing::HeadlessWorld::Fixtures("scenario")};
+    Engine::KeyValueStore store;
+    std::ostringstream out;
+};
+
+class ScenarioRunnerTest : public ::testing::Test {
+protected:
+    FixtureGame fixture;
+    Testing::HeadlessWorld& game = fixture.game;
+    std::ostringstream& out = fixture.out;
+    bool Play(const std::string& text) { return fixture.Play(text); }
+};
+
+TEST_F(ScenarioRunnerTest, PlaysThroughWindowsAndPopupsByTheirButtons) {
+    EXPECT_TRUE(Play("expect-window First\n"
+                     "expect-popup none\n"
+                     "expect-text First/Canvas/Title Hello there\n"
+                     "tap First/Box\n"
+                     "tap First/Box\n"
+                     "expect-profile taps 2\n"
+                     "press OpenPopLater\n"
+                     "wait-for popup Pop 2\n"
+                     "press ClosePop\n"
+                     "expect-popup none\n"
+                     "press OpenSecond\n"
+                     "expect-window Second\n"
+                     "press OpenPop\n"
+                     "expect-popup Pop\n"))
+        << out.str();
+    EXPECT_THAT(out.str(), HasSubstr("scenario 4: tap First/Box\n"));
+    EXPECT_THAT(out.str(), HasSubstr("14 steps met"));
+}
+
+// The first unmet step ends the run, naming its line and what was found instead.
+TEST(ScenarioRunnerCasesTest, StopsAtTheFirstUnmetStepWithWhatItFound) {
+    struct Case {
+        const char* text;
+        const char* report;
+    };
+    for (const Case& c : {
+             Case{"expect-window First\nexpect-window Second\nexpect-window First\n",
+                  "test.scenario:2: expect-window Second: the window is 'First'"},
+             Case{"expect-popup Pop\n", "the popup is 'none'"},
+             Case{"expect-panel fail\n", "the panel shown is 'none'"},
+             Case{"expect-text First/Canvas/Title Goodbye\n", "the text is 'Hello there'"},
+             Case{"expect-text First/Nothing Hi\n", "no active text at 'First/Nothing'"},
+             Case{"expect-profile taps 1\n", "nothing is stored under 'taps'"},
+             Case{"press Fly\n", "no visible button runs 'Fly'; the buttons run: OpenSecond, OpenPopLater"},
+             Case{"press OpenPopLater\nwait-for popup Pop 0.5\n", "after 0.5 s the popup is 'none'"},
+             Case{"press OpenSecond\npress OpenSecond\n", "the button 'Covered' cannot be tapped: 'Cover' covers it"},
+             Case{"press OpenSecond\npress OpenPop\npress OpenPop\n", "no visible button runs 'OpenPop'"},
+             Case{"pick 1\n", "no selection board is open (the window is 'First')"},
+             Case{"tap Nowhere\n", "no active object at 'Nowhere'"},
+         }) {
+        FixtureGame fresh;
+        EXPECT_FALSE(fresh.Play(c.text)) << c.text;
+        EXPECT_THAT(fresh.out.str(), HasSubstr(c.report)) << c.text;
+    }
+}
+
+TEST_F(ScenarioRunnerTest, WaitsRunGameTimeAndTheClockStepSetsTheLocalTime) {
+    double start = game.world().Time();
+    EXPECT_TRUE(Play("wait 1.5\nclock 2026-02-28 23:59:59\nwait 2\n")) << out.str();
+    EXPECT_NEAR(game.world().Time() - start, 3.5 + Engine::World::FIXED_STEP, 1e-6);  // and the start frame
+    auto expected = Brackwater::LocalDateTime::FromFields({2026, 3, 1, 0, 0, 1}).Seconds();
+    EXPECT_NEAR(game.clock().LocalNow(), expected, 1e-3);
+}
+
+// The program plays a scenario file headless and answers by its exit code.
+TEST(ScenarioProgramTest, TheProgramPlaysAScriptAndFailsAtItsFirstUnmetStep) {
+    Testing::TempFolder folder;
+    struct Case {
+        const char* text;
+        int exitCode;
+        const char* output;
+    };
+    for (const Case& c : {Case{"expect-window Showcase\nwait 1\n", 0, "2 steps met"},
+                          Case{"wait 0.5\nexpect-window Home\n", 1, ":2: expect-window Home: the window is 'Showcase'"},
+                          Case{"wait soon\n", 2, ":1: 'soon' is not a number of seconds"}}) {
+        std::filesystem::path file = folder.Path() / "run.scenario";
+        std::ofstream(file) << c.text;
+        auto r = Testing::RunProgram({"--script", file.string(), "--open", "Showcase", "--data-dir",
+                                      (folder.Path() / "data").string()});
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.text << r.out << r.err;
+        EXPECT_THAT(r.out + r.err, HasSubstr(c.output)) << c.text;
+    }
+}
+
+}  // namespace
