@@ -242,7 +242,10 @@ void CaseController::Switch(const std::string& name, std::shared_ptr<Stick::VorP
 
 void CaseController::SwitchCase(const std::shared_ptr<const Stick::CaseData>& request) {
     if (!request) return;
-    request->Properties->startType = Analytics::START_CASE_TYPE::NORMAL_FLOW;
+    // A sender that dropped the properties still gets its case opened, as a normal flow.
+    std::shared_ptr<Stick::VorProperty> properties =
+        request->Properties ? request->Properties : std::make_shared<Stick::VorProperty>();
+    properties->startType = Analytics::START_CASE_TYPE::NORMAL_FLOW;
     const std::string target = Config::GetTargetCase(*request);
     HideResultPanels();
     Stick::Navigator::CloseCurrentWindow();
@@ -250,7 +253,7 @@ void CaseController::SwitchCase(const std::shared_ptr<const Stick::CaseData>& re
     const std::string window = Config::RetargetCase(target);
     Engine::Log::Info("updated target2  = {}", window);
     Engine::Log::Info("updated target3 : {}", window);
-    Stick::Navigator::OpenWindow(window, request->Properties);
+    Stick::Navigator::OpenWindow(window, std::move(properties));
 }
 
 void CaseController::GoToTheCase(const std::string& caseId) { Switch(Config::RetargetCase(caseId)); }

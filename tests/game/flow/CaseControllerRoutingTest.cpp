@@ -102,6 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Signals::Get<SwitchCaseSignal>().Dispatch(request);
                   },
                   "C6", START_CASE_TYPE::NORMAL_FLOW},
+        RouteCase{"a pick whose properties were dropped still opens",
+                  [] {
+                      auto request = Request("C0", 1);
+                      request->Properties = nullptr;
+                      Signals::Get<SwitchCaseSignal>().Dispatch(request);
+                  },
+                  "C1", START_CASE_TYPE::NORMAL_FLOW},
         RouteCase{"a jump is retargeted and carries nothing",
                   [] { Signals::Get<GoToTheCase>().Dispatch("C0.2"); }, "C6", std::nullopt},
         RouteCase{"the map's case opens as it is, as a map start",
