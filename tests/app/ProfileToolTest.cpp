@@ -96,6 +96,14 @@ TEST_F(ProfileToolTest, ListsWhatTheGameStoredSortedWithTypes) {
     EXPECT_EQ(FileNames(dataDir), std::set<std::string>{PROFILE_FILE_NAME}) << "no side files left behind";
 }
 
+// SQLite is handed the file as an address, where these characters have a meaning of their own.
+TEST_F(ProfileToolTest, AFolderNameWithAddressCharactersIsReadAsItIs) {
+    const fs::path odd = dataDir / "odd?name#1%20";
+    { Engine::KeyValueStore(odd / PROFILE_FILE_NAME).SetInt("money", 5); }
+    EXPECT_EQ(Print(odd, 0), "money int 5\n");
+    EXPECT_EQ(FileNames(odd), std::set<std::string>{PROFILE_FILE_NAME});
+}
+
 // Rows another program (or an older or newer game) may have left: each is shown as it is
 // stored, with what the game would read where that differs, and none is left out.
 TEST_F(ProfileToolTest, ShowsRowsTheGameWouldNotReadAsTheyAreAndFlagsThem) {
