@@ -118,7 +118,9 @@ void AchievementItem::RefreshLevelInfo() {
 }
 
 void AchievementItem::HandleTap() {
-    if (!data || forPresent || isClaiming || Archivement::isHintOpen) return;
+    if (!data || forPresent) return;
+    Signals::Get<PlaySoundAdditional>().Dispatch(SOUND_TYPE::BUTTON_CLICK);
+    if (isClaiming || Archivement::isHintOpen) return;
     const float progress = Progress();
     const bool claimed = UserProfile::IsAchiementClaim(type);
     Log::Info("{0}Handle tap 1: progress = {1},", ToString(type), progress);

@@ -27,6 +27,7 @@ void HintPanel::Bind(Binder& b) {
     b.Field("videoButtonObject", videoButtonObject);
     b.Field("topObject", topObject);
     b.Field("bottomObject", bottomObject);
+    b.Field("gotObject", gotObject);
     b.Field("MIN_HEIGHT", MIN_HEIGHT);
     b.Field("MIN_HINT_HEIGHT", MIN_HINT_HEIGHT);
     b.Field("DELTA_HEIGHT", DELTA_HEIGHT);
@@ -55,8 +56,9 @@ void HintPanel::UpdateData(std::shared_ptr<const AchievementData> data, int32_t 
     curData = std::move(data);
     const auto hintCount = static_cast<int32_t>(curData->hints.size());
     const int32_t count = std::clamp(showHints, 0, hintCount);
-    if (videoButtonObject)
-        videoButtonObject->SetActive(showHints < hintCount && !UserProfile::IsArchivementGot(curData->type));
+    const bool got = UserProfile::IsArchivementGot(curData->type);
+    if (videoButtonObject) videoButtonObject->SetActive(showHints < hintCount && !got);
+    if (gotObject) gotObject->SetActive(got);
     middleIndex = static_cast<float>(count) * 0.5f;
     if (hintWindowObject) {
         const float height = MIN_HEIGHT + (static_cast<float>(count) + 1.5f) * DELTA_HEIGHT;

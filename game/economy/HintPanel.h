@@ -30,6 +30,8 @@ public:
     // button, video button).
     Engine::Ref<Engine::SceneObject> topObject;
     Engine::Ref<Engine::SceneObject> bottomObject;
+    // Shown instead of the video button once the achievement is got.
+    Engine::Ref<Engine::SceneObject> gotObject;
     float MIN_HEIGHT = -180;
     float MIN_HINT_HEIGHT = 80;
     float DELTA_HEIGHT = 250;

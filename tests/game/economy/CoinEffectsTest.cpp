@@ -46,7 +46,7 @@ protected:
         Signals::Get<MoneyFlyingEvent>().Dispatch(std::make_shared<const MoneyFlyingInfo>(start, count, style));
     }
     std::size_t Coins() const { return root->Find("Effects/Canvas")->Children().size(); }
-    Engine::Text& Money() const { return *root->Find("CoinPanel/Money/Amount")->GetComponent<Engine::Text>(); }
+    Engine::Text& Money() const { return *root->Find("CoinPanel/Money/Number")->GetComponent<Engine::Text>(); }
     SceneObject& Heart() const { return *root->Find("CoinPanel/Money/Heart"); }
 
     SceneObject* root = nullptr;
