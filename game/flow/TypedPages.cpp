@@ -46,7 +46,9 @@ void TypedPages::Present(int32_t index) {
 void TypedPages::Update() {
     if (finishCurPresent) return;
     updateTick += Engine::Time::DeltaTime();
-    auto length = static_cast<std::size_t>(std::ceil(updateTick * CHARACTER_SPEED));
+    // Frame times are floats: a second of 1/60 steps sums to a hair over 1, which must
+    // still show 15 characters, not 16.
+    auto length = static_cast<std::size_t>(std::ceil(updateTick * CHARACTER_SPEED - 1e-3f));
     if (length >= CharacterCount(currentText))
         FinishPage();
     else
