@@ -1,6 +1,7 @@
 #include "app/AnalyticsTool.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -53,8 +54,15 @@ void PrintFetchTimes(const std::optional<int64_t>& fetchTime, bool developmentBu
         out << "at the next start\n";
     } else {
         const int64_t due = *fetchTime + LocalRemoteConfigService::DEFAULT_CACHE_LIFETIME.count();
-        out << "at the first start from " << LocalTimeText(due) << " on; " << LocalRemoteConfigService::SERVER_FILE
-            << " is not read before\n";
+        const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+        if (now >= due) {
+            out << "at the next start (the last is older than 12 hours)\n";
+        } else {
+            out << "at the first start from " << LocalTimeText(due) << " on; " << LocalRemoteConfigService::SERVER_FILE
+                << " is not read before\n";
+        }
     }
 }
 

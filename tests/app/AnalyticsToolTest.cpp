@@ -153,26 +153,32 @@ TEST_F(AnalyticsTool, RemoteConfigSaysWhenItFetchedAndWhenItFetchesNext) {
     setenv("TZ", "UTC", 1);
     tzset();
 
+    // A fetch time that is still recent when this test runs, however late that is.
+    constexpr int64_t RECENT = 4102488000;  // 2100-01-01 12:00:00
     struct Case {
         const char* label;
-        bool fetched, developmentBuild;
+        std::optional<int64_t> fetchTime;
+        bool developmentBuild;
         const char* times;
     };
     const Case cases[] = {
-        {"fetched, released build", true, false,
-         "last fetch: 2026-01-01 12:00:00\n"
-         "next fetch: at the first start from 2026-01-02 00:00:00 on; remote_config.json is not read before\n"},
-        {"fetched, development build", true, true,
-         "last fetch: 2026-01-01 12:00:00\n"
+        {"recently fetched, released build", RECENT, false,
+         "last fetch: 2100-01-01 12:00:00\n"
+         "next fetch: at the first start from 2100-01-02 00:00:00 on; remote_config.json is not read before\n"},
+        {"fetched long ago, released build", 1767268800, false,
+         "last fetch: 2026-01-01 12:00:00\nnext fetch: at the next start (the last is older than 12 hours)\n"},
+        {"development build", RECENT, true,
+         "last fetch: 2100-01-01 12:00:00\n"
          "next fetch: at the next start (a development build fetches at every start)\n"},
-        {"never fetched", false, false, "last fetch: none yet\nnext fetch: at the next start\n"},
+        {"never fetched", std::nullopt, false, "last fetch: none yet\nnext fetch: at the next start\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         fs::remove(folder.Path() / "remote_config_cache.json");
-        if (c.fetched) {
+        if (c.fetchTime) {
             std::ofstream(folder.Path() / "remote_config_cache.json")
-                << R"({"fetched": {"retry_cost": 55000}, "active": {"retry_cost": 55000}, "fetchTime": 1767268800})";
+                << R"({"fetched": {"retry_cost": 55000}, "active": {"retry_cost": 55000}, "fetchTime": )"
+                << *c.fetchTime << "}";
         }
         std::ostringstream out;
         EXPECT_EQ(PrintRemoteConfig(folder.Path(), out, c.developmentBuild), 0);
