@@ -4,6 +4,8 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/SaveProblems.h"
+#include "framework/signals/GameSignals.h"
+#include "framework/signals/Signals.h"
 
 namespace Vorlund::Brackwater {
 
@@ -30,6 +32,7 @@ void SaveProblemNotice::Update() {
 }
 
 void SaveProblemNotice::Dismiss() {
+    Stick::Signals::Get<PlaySoundAdditional>().Dispatch(SOUND_TYPE::BUTTON_CLICK);
     if (panel) panel->SetActive(false);
 }
 
