@@ -17,6 +17,8 @@
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace Vorlund::Brackwater {
 namespace {
@@ -125,6 +127,20 @@ TEST_F(StorySliceTest, TheTunnelBehindTheBrickLeadsIntoTheOldWing) {
     headless.Frame();
 
     EXPECT_THAT(ending.lines, ::testing::ElementsAre("jump 0"));
+}
+
+// The slice played by the program through its real windows and panels, as a player would.
+TEST(StorySliceScenarioTest, TheFirstCellPlaysThroughTheProgram) {
+    const std::filesystem::path scenarios = Testing::HeadlessWorld::Fixtures("../scenarios");
+    for (const char* scenario : {"first-cell-fail-and-retry.txt", "first-cell-tunnel.txt"}) {
+        SCOPED_TRACE(scenario);
+        Testing::TempFolder data;
+        const Testing::ProgramResult run =
+            Testing::RunProgram({"--headless", "--data-dir", data.Path().string(), "--open", "C0", "--script",
+                                 (scenarios / scenario).string()});
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_NE(run.out.find("steps met"), std::string::npos) << run.out;
+    }
 }
 
 }  // namespace
