@@ -1,5 +1,8 @@
 #include "game/choices/SuccessPanel.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -207,7 +210,9 @@ void SuccessPanel::ClaimVideo() {
 
 void SuccessPanel::OnVideoReward() {
     const int32_t old = CurrentReward;
-    CurrentReward = old * Config::SUCCESS_VIDEO_REWARD_MULTIPLY;
+    // Each video multiplies again; a dozen of them would pass what the balance can hold.
+    const int64_t multiplied = static_cast<int64_t>(old) * Config::SUCCESS_VIDEO_REWARD_MULTIPLY;
+    CurrentReward = static_cast<int32_t>(std::clamp<int64_t>(multiplied, 0, std::numeric_limits<int32_t>::max()));
     if (rewardText) MoneyPool::SimulateText(rewardText.Get(), old, CurrentReward, REWARD_COUNT_TIME, 0);
     if (claimButton) Tween::LocalMove(claimButton, claimButton->transform.localPosition - deltaVector, animateTime);
     if (claimVideoButton)

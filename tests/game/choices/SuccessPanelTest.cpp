@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,12 @@ TEST_F(SuccessPanelTest, TheVideoTriplesTheRewardAndNextPaysIt) {
     Tap(*root, "Body/Above/Next");
     headless.Run(0.55);
     EXPECT_EQ(UserProfile::GetMoney(), 30000);
+}
+
+TEST_F(SuccessPanelTest, ManyVideosNeverPassTheLargestReward) {
+    ShowSuccess("C0.1", 10000);
+    for (int video = 0; video < 25; ++video) Stick::Signals::Get<SuccessVideoReward>().Dispatch();
+    EXPECT_EQ(panel->CurrentReward, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(SuccessPanelTest, TheRatingDialogAsksThenOpensTheStorePage) {
