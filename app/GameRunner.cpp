@@ -144,11 +144,14 @@ int GameRunner::Run() {
 }
 
 void GameRunner::OpenGameScene(Engine::World& world) {
-    Brackwater::CaseController::startWindow = options_.open;
+    if (options_.open.empty())
+        Brackwater::CaseController::startWindow.reset();
+    else
+        Brackwater::CaseController::startWindow = options_.open;
     Engine::Template* scene = Engine::TemplateLibrary::Load(GAME_SCENE);
     if (!scene || !scene->Instantiate(world)) {
-        Engine::Log::Error("the game scene '{}' could not be made; opening '{}' without it", GAME_SCENE, options_.open);
-        Stick::Navigator::OpenWindow(options_.open);
+        Engine::Log::Error("the game scene '{}' could not be made", GAME_SCENE);
+        if (!options_.open.empty()) Stick::Navigator::OpenWindow(options_.open);
     }
 }
 

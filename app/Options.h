@@ -14,7 +14,7 @@ struct ScreenSize {
 // What the command line asked for.
 struct Options {
     bool headless = false;
-    std::string open = "Showcase";
+    std::string open;  // the first window; empty: the game's own (IntroGame on the first run, else Home)
     std::optional<double> seconds;
     std::string dataDir;
     std::optional<std::uint32_t> seed;

@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     CLI::App cli{"Tollybrook: a stick-figure prison-break story game"};
     cli.set_version_flag("--version", std::string("tollybrook ") + TOLLYBROOK_VERSION);
     cli.add_flag("--headless", options.headless, "Run without a window (fixed 1/60 s steps)");
-    cli.add_option("--open", options.open, "Window template to open first (listed below)")->capture_default_str();
+    cli.add_option("--open", options.open,
+                   "Window template to open first (listed below); the game's own start when not given");
     cli.add_option("--seconds", options.seconds, "Run this many seconds of game time, then quit")
         ->check(CLI::Validator([](std::string& s) { return App::CommandLine::SecondsProblem(s); }, "SECONDS"));
     std::string size;
@@ -83,6 +84,6 @@ int main(int argc, char** argv) {
     if (exportSounds->count() > 0) return App::ExportSounds(soundsDir, std::cout);
     if (!TemplatesFound()) return 1;
     if (checkContent) return App::CheckContent(std::cout);
-    if (!WindowExists(options.open)) return 2;
+    if (!options.open.empty() && !WindowExists(options.open)) return 2;
     return App::GameRunner(options).Run();
 }

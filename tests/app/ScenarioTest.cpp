@@ -200,4 +200,16 @@ TEST(ScenarioProgramTest, TheProgramPlaysAScriptAndFailsAtItsFirstUnmetStep) {
     }
 }
 
+// Every scenario of the game in tests/scenarios plays to its end on a fresh data folder.
+TEST(ScenarioProgramTest, EveryScenarioOfTheGamePasses) {
+    const std::filesystem::path folder = std::filesystem::path(TOLLYBROOK_FIXTURE_DIR).parent_path() / "scenarios";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() != ".scenario") continue;
+        Testing::TempFolder data;
+        auto r = Testing::RunProgram({"--script", entry.path().string(), "--data-dir", data.Path().string()});
+        EXPECT_EQ(r.exitCode, 0) << entry.path().filename() << "\n" << r.out << r.err;
+    }
+}
+
 }  // namespace
