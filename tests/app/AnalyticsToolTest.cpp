@@ -67,6 +67,7 @@ TEST_F(AnalyticsTool, PrintsTheLastEventsOneALineWithTheKindsOfTheirValues) {
     EXPECT_EQ(shown.out,
               "#2 2026-01-01 12:00:00 case_finish case_name=\"C3\" is_win=1 ratio=0.5\n"
               "#3 2026-01-01 12:01:01 fail\n");
+    EXPECT_EQ(FilesIn(folder.Path()), std::vector<fs::path>{"analytics.db"}) << "no side files left behind";
 }
 
 // A kind this build does not know (a newer one wrote it) is shown as such; the rest is listed.
