@@ -79,6 +79,8 @@ void AchievementItem::RefreshView() {
     if (data->hasLevel) AchievementLevels::Load(*data, AchievementLevels::Current(*data));
     ShowTexts();
     rewardAmount = data->reward;
+    AchievementReward* label = rewardObj ? rewardObj->GetComponentInChildren<AchievementReward>(true) : nullptr;
+    if (label) label->Show(rewardAmount);
     if (forPresent) {
         if (bar) bar->Hide();
         if (logoImage) logoImage->color = GOT_LOGO;
@@ -98,10 +100,7 @@ void AchievementItem::RefreshView() {
             }
         }
     }
-    if (rewardObj) {
-        rewardObj->SetActive(!(progress >= 1 && claimed));
-        if (auto* label = rewardObj->GetComponentInChildren<AchievementReward>(true)) label->Show(data->reward);
-    }
+    if (rewardObj) rewardObj->SetActive(!(progress >= 1 && claimed));
     if (logoImage) logoImage->color = progress >= 1 ? GOT_LOGO : NOT_GOT_LOGO;
 }
 
