@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "framework/signals/Signals.h"
 #include "game/flow/Case.h"
 #include "game/flow/Config.h"
+#include "game/profile/UserProfile.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/LogCapture.h"
@@ -127,6 +129,37 @@ TEST_F(StorySliceTest, TheTunnelBehindTheBrickLeadsIntoTheOldWing) {
     headless.Frame();
 
     EXPECT_THAT(ending.lines, ::testing::ElementsAre("jump 0"));
+}
+
+// Hidden spots answer a tap wherever the scene is.
+TEST_F(StorySliceTest, TheHiddenSpotsOfTheSliceAreFoundByATap) {
+    struct SpotCase {
+        const char* caseId;
+        const char* spot;
+        const char* shown;  // what the tap reveals, if anything
+        std::function<bool()> found;
+    };
+    const SpotCase spots[] = {
+        {"C0", "Tally", nullptr, [] { return UserProfile::IsArchivementGot(ARCHIVE_TYPE::SECRET_1); }},
+        {"C1.0", "LuckyTile", "LuckyTile/Sign",
+         [] { return UserProfile::IsGotLuckyNumber(LUCKY_NUMBER::LUCKY_CORRIDOR); }},
+    };
+    for (const SpotCase& c : spots) {
+        SCOPED_TRACE(c.caseId);
+        Engine::SceneObject* window = Open(c.caseId);
+        ASSERT_NE(window, nullptr) << log.Dump();
+        EXPECT_FALSE(c.found());
+        if (c.shown) EXPECT_FALSE(window->Find(c.shown)->ActiveSelf());
+        const Engine::Vector3 spot = Engine::Camera::Main()->WorldToScreenPoint(window->Find(c.spot)->transform.Position());
+
+        Engine::Input::Tap({spot.x, spot.y});
+        headless.Frame();
+
+        EXPECT_TRUE(c.found());
+        if (c.shown) EXPECT_TRUE(window->Find(c.shown)->ActiveSelf());
+        Navigator::CloseCurrentWindow();
+        headless.Frame();
+    }
 }
 
 // The slice played by the program through its real windows and panels, as a player would.
