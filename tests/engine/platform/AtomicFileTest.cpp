@@ -30,8 +30,6 @@ std::string Contents(const fs::path& file) {
 // A file size limit makes the write stop part way, as a full disk or a crash would: the kernel
 // refuses bytes beyond it (SIGXFSZ ignored) or stops the process with SIGXFSZ.
 void LimitFileSize(rlim_t bytes) {
-    const rlimit none{0, 0};
-    setrlimit(RLIMIT_CORE, &none);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = bytes;
@@ -80,6 +78,8 @@ TEST_F(AtomicFileTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
 TEST_F(AtomicFileTest, AProcessStoppedWhileWritingLeavesTheOldFileWhole) {
     EXPECT_EXIT(
         {
+            const rlimit noCore{};  // no core file
+            setrlimit(RLIMIT_CORE, &noCore);
             LimitFileSize(4096);
             std::string error;
             AtomicFile::Write(file, newContents, error);
