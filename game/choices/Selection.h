@@ -26,6 +26,14 @@ class ItemSelection;
 // cost money, the buttons of the meta-game, hint marks earned by videos and a guide text
 // that fades in while the player hesitates. The case hides it at creation and the level
 // script shows it when the choice comes.
+//
+// A case template includes the board part and gives it its cards in an "Items" child;
+// the board lays 2-4 of them out in rows of two:
+//   { "include": "parts/board/Selection", "name": "Selection", "children": [ { "name": "Items", "children": [
+//       { "include": "parts/board/Item", "name": "Item1", "components": [ { "type": "ItemSelection",
+//         "itemIndex": 1, "itemName": "Dig", "description": "dig", "sprite": "items/spoon", "isTrueWay": true } ] } ] } ] }
+// Objects the player taps while the board shows (a hidden novel) go beside "Items": the
+// board's dimmer takes every tap on the scene below it.
 class Selection final : public Engine::Component {
 public:
     static inline const std::string DEFAULT_GUIDE_TEXT = "Map can serve as a helpful tool to discover other directions.";
