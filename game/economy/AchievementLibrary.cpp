@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ResourceFolder.h"
 
 namespace Vorlund::Brackwater {
 
@@ -19,7 +20,7 @@ using nlohmann::json;
 namespace {
 
 fs::path& RootFolder() {
-    static fs::path root = fs::path(TOLLYBROOK_RESOURCE_DIR) / "achievements";
+    static fs::path root = Engine::ResourceFolder::Root() / "achievements";
     return root;
 }
 
