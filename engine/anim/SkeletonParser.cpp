@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <fmt/format.h>
-#include <fstream>
 
 #include "engine/content/Binder.h"
+#include "engine/platform/FileReader.h"
 
 namespace Vorlund::Engine {
 
@@ -64,11 +64,12 @@ SkeletonData SkeletonParser::ParseFile(std::string_view name) {
     file_ = (folder_ / (std::string(name) + ".json")).string();
     if (std::find(chain_.begin(), chain_.end(), name) != chain_.end())
         Fail("", fmt::format("is its own base (through {})", fmt::join(chain_, " -> ")));
-    std::ifstream in(file_);
-    if (!in) Fail("", "no such skeleton file");
+    const FileReader::Result read = FileReader::Read(file_);
+    if (read.status == FileReader::STATUS::MISSING) Fail("", "no such skeleton file");
+    if (read.status == FileReader::STATUS::UNREADABLE) Fail("", fmt::format("cannot be read ({})", read.reason));
     json doc;
     try {
-        doc = json::parse(in);
+        doc = json::parse(read.text);
     } catch (const json::exception& e) {  // a syntax error, or a number beyond any double
         Fail("", fmt::format("not valid JSON: {}", e.what()));
     }

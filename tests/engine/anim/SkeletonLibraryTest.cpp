@@ -33,6 +33,7 @@ TEST_F(SkeletonLibraryTest, MalformedFileNamesTheFileAndWhatIsWrong) {
                    Case{"broken_line_width", "part 'limb': a line part needs 'width'"},
                    Case{"broken_base_cycle", "is its own base"},
                    Case{"broken_duration", "animation 'late': a key at 1 s lies after the duration 0.5 s"},
+                   Case{"broken_is_a_directory", "cannot be read (Is a directory)"},
                    Case{"no_such_rig", "no such skeleton file"}}) {
         SCOPED_TRACE(c.rig);
         std::string file = std::string(c.rig) + ".json";
