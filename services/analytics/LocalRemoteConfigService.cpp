@@ -158,7 +158,8 @@ std::shared_future<void> LocalRemoteConfigService::Fetch(std::optional<std::chro
     std::lock_guard lock(mutex);
     if (inFlight.valid() && inFlight.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return inFlight;
     const int64_t lifetime = cacheLifetime.value_or(DEFAULT_CACHE_LIFETIME).count();
-    if (folder.empty() || (stored.FetchTime && NowSeconds() - *stored.FetchTime < lifetime)) return Finished();
+    // Compared without a subtraction from the stored time, which a damaged cache could overflow.
+    if (folder.empty() || (stored.FetchTime && *stored.FetchTime > NowSeconds() - lifetime)) return Finished();
     inFlight = std::async(std::launch::async, [this] { RunFetch(); }).share();
     return inFlight;
 }

@@ -43,7 +43,13 @@ GameNotification NotificationFrom(const json& entry) {
     n.deliveryTime = entry.at("deliveryTime").get<std::int64_t>();
     n.smallIcon = entry.at("smallIcon").get<std::string>();
     n.largeIcon = entry.at("largeIcon").get<std::string>();
-    if (entry.contains("badgeNumber")) n.badgeNumber = entry.at("badgeNumber").get<std::int32_t>();
+    if (entry.contains("badgeNumber")) {
+        // Out of range, the conversion is undefined: a number that fits or a damaged file.
+        const json& badge = entry.at("badgeNumber");
+        if (!badge.is_number() || !(badge.get<double>() > INT32_MIN - 1.0 && badge.get<double>() < INT32_MAX + 1.0))
+            throw std::invalid_argument("badgeNumber must be a number of a badge's size");
+        n.badgeNumber = badge.get<std::int32_t>();
+    }
     n.reschedule = entry.at("reschedule").get<bool>();
     return n;
 }

@@ -86,6 +86,17 @@ TEST_F(LocalRemoteConfig, AFetchWithinTheCacheLifetimeIsSkipped) {
     EXPECT_EQ(service.GetLong("retry_cost"), 60000) << "a zero lifetime always fetches";
 }
 
+// A cache edited by hand or damaged on disk: the oldest possible fetch time is simply old.
+TEST_F(LocalRemoteConfig, AFetchTimeFarInThePastFetchesAgain) {
+    std::ofstream(folder.Path() / LocalRemoteConfigService::CACHE_FILE)
+        << R"({"fetched": {}, "active": {}, "fetchTime": -9223372036854775807})";
+    Serve(R"({"retry_cost": 60000})");
+    LocalRemoteConfigService service(folder.Path());
+    service.Fetch(std::nullopt).wait();
+    service.Activate();
+    EXPECT_EQ(service.GetLong("retry_cost"), 60000);
+}
+
 TEST_F(LocalRemoteConfig, NumbersAnswerTheKindAskedForWhenTheyFitIt) {
     Run(R"({"whole": 7, "written_whole": 7.0, "fraction": 1.5, "huge": 1e30})");
     LocalRemoteConfigService service(folder.Path());

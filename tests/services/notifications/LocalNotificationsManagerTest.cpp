@@ -163,7 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"FractionalTime",
                     R"({"channels": [], "pending": [{"title": "t", "body": "b", "group": "g", "deliveryTime": 1.5,
                         "smallIcon": "s", "largeIcon": "l", "reschedule": false}]})",
-                    "deliveryTime must be whole seconds"}),
+                    "deliveryTime must be whole seconds"},
+        CorruptCase{"HugeBadge",
+                    R"({"channels": [], "pending": [{"title": "t", "body": "b", "group": "g", "deliveryTime": 1,
+                        "smallIcon": "s", "largeIcon": "l", "reschedule": false, "badgeNumber": 1e30}]})",
+                    "badgeNumber must be a number of a badge's size"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
