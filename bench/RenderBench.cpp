@@ -11,14 +11,14 @@ using namespace Vorlund::Engine;
 
 namespace {
 
-// One frame of the showcase scene (rigs, sprites, a fire, texts, a button) drawn by the
-// software renderer at the reference size, after a second of play.
-void BM_DrawFrame(benchmark::State& state) {
+// One frame of a window drawn by the software renderer at the reference size, after a
+// second of play.
+void DrawWindow(benchmark::State& state, const char* name) {
     Random::InitState(1);
     World world;
-    Template* showcase = TemplateLibrary::Load("Showcase");
-    if (!showcase || !showcase->Instantiate(world)) {
-        state.SkipWithError("no Showcase template");
+    Template* window = TemplateLibrary::Load(name);
+    if (!window || !window->Instantiate(world)) {
+        state.SkipWithError("no such template");
         return;
     }
     world.RunFor(1);
@@ -33,6 +33,12 @@ void BM_DrawFrame(benchmark::State& state) {
     state.counters["drawCalls"] = static_cast<double>(renderer.LastDrawCalls());
     renderer.Detach();
 }
+// The showcase: rigs, sprites, a fire, texts, a button.
+void BM_DrawFrame(benchmark::State& state) { DrawWindow(state, "Showcase"); }
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+
+// Home: a brick scene under the interface kit's shapes, icons and lettering.
+void BM_DrawHomeFrame(benchmark::State& state) { DrawWindow(state, "Home"); }
+BENCHMARK(BM_DrawHomeFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
