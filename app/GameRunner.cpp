@@ -157,9 +157,8 @@ void GameRunner::OpenGameScene(Engine::World& world) {
 
 std::uint64_t GameRunner::RunHeadless(Engine::World& world, Engine::ManualClock& clock) {
     // Game time runs faster than the services' start-up on its worker: without the wait a
-    // short run would quit before analytics is ready and its events would be lost on fast
-    // machines only. The same run gives the same result at any speed.
-    // Services that are not available say so themselves.
+    // short run would quit before analytics is ready and lose its events, on fast machines
+    // only. Services that are not available say so themselves.
     Analytics::GameAnalytics::Instance().WaitForStartUp(SERVICE_START_UP_WAIT);
     std::printf("tollybrook: headless %dx%d\n", Engine::Screen::Width(), Engine::Screen::Height());
     std::fflush(stdout);

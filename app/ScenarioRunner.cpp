@@ -7,6 +7,7 @@
 #include "app/HeadlessScreenshot.h"
 #include "app/ScenarioLookup.h"
 #include "app/ScenarioTap.h"
+#include "app/StopRequest.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -31,6 +32,10 @@ std::string Listed(const std::vector<std::string>& names) {
 bool ScenarioRunner::Run(const Scenario& scenario) {
     Frame();  // the game's start: its first window opens in the first frame
     for (const ScenarioStep& step : scenario.Steps()) {
+        if (StopRequest::Requested()) {
+            out_ << scenario.Source() << ":" << step.line << ": stopped before this step\n";
+            return false;
+        }
         out_ << "scenario " << step.line << ": " << step.text << "\n";
         out_.flush();
         std::string found = Play(step);
@@ -51,7 +56,7 @@ void ScenarioRunner::Frame() {
 
 void ScenarioRunner::RunSeconds(double seconds) {
     const double frames = std::round(seconds / Engine::World::FIXED_STEP);
-    for (double i = 0; i < frames; ++i) Frame();
+    for (double i = 0; i < frames && !StopRequest::Requested(); ++i) Frame();
 }
 
 std::string ScenarioRunner::Play(const ScenarioStep& step) {
@@ -118,7 +123,7 @@ std::string ScenarioRunner::WaitFor(const ScenarioStep& step) {
     const double timeout = step.words.size() == 3 ? step.Number(2) : DEFAULT_WAIT_FOR_SECONDS;
     const double frames = std::round(timeout / Engine::World::FIXED_STEP);
     for (double i = 0; now() != name; ++i) {
-        if (i >= frames) {
+        if (i >= frames || StopRequest::Requested()) {
             return kind == "board" ? fmt::format("no board of '{}' opened within {} s (the window is '{}')", name,
                                                  timeout, game.WindowName())
                                    : fmt::format("after {} s the {} is '{}'", timeout, kind, now());

@@ -153,11 +153,13 @@ public:
             close(ready[0]);
             return;
         }
-        // Xvfb writes the display number once it takes connections.
-        char buffer[16] = {};
-        ssize_t n = read(ready[0], buffer, sizeof buffer - 1);
+        // Xvfb writes the display number and a newline once it takes connections; a busy
+        // machine may deliver them in more than one piece.
+        std::string number;
+        char c = 0;
+        while (number.size() < 16 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
         close(ready[0]);
-        if (n > 0) display_ = ":" + std::string(buffer, static_cast<std::size_t>(n - (buffer[n - 1] == '\n')));
+        if (c == '\n' && !number.empty()) display_ = ":" + number;
     }
     ~VirtualDisplay() {
         if (pid_ <= 0) return;
