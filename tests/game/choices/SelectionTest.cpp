@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,7 @@ struct PacingCase {
     int64_t rate;
     int picks;
     std::vector<int> shownAt;
+    friend void PrintTo(const PacingCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class InterstitialPacingTest : public SelectionTest, public ::testing::WithParamInterface<PacingCase> {};
