@@ -57,7 +57,7 @@ public:
     }
     void RejectUnknown() {
         for (const auto& [key, value] : object.items())
-            if (!seen.contains(key)) Fail(fmt::format("unknown field '{}'", key));
+            if (seen.find(key) == seen.end()) Fail(fmt::format("unknown field '{}'", key));
     }
     [[noreturn]] void Fail(const std::string& reason) const {
         throw AchievementError(fmt::format("{}: {}{}", file.string(), path.empty() ? "" : path + ": ", reason));
