@@ -41,6 +41,7 @@ void FailPanel::Bind(Engine::Binder& b) {
     b.Method("OpenMap", &FailPanel::OpenMap);
     b.Method("OpenArchivement", &FailPanel::OpenArchivement);
     b.Method("WatchVideo", &FailPanel::WatchVideo);
+    b.Method("StampLanded", &FailPanel::StampLanded);
 }
 
 Ads::IronSourceAdManager& FailPanel::IronSource() {
@@ -91,6 +92,8 @@ Engine::Routine FailPanel::Stamp() {
     co_await Engine::Wait(STAMP_DELAY);
     if (failImageObject) failImageObject->SetActive(true);
 }
+
+void FailPanel::StampLanded() { Signals::Get<PlaySoundAdditional>().Dispatch(SOUND_TYPE::BODY_HITTING); }
 
 void FailPanel::ShowTotalFail(int32_t count) {
     if (totalFail) totalFail->text = "Fail Count: " + std::to_string(count);

@@ -46,6 +46,8 @@ public:
     void OpenMap();
     void OpenArchivement();
     void WatchVideo();
+    // The fail picture's stamp has hit the panel.
+    void StampLanded();
 
     void Bind(Engine::Binder& b) override;
     void OnEnable() override;

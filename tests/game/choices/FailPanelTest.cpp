@@ -57,7 +57,15 @@ TEST_F(FailPanelTest, ThePanelTellsTheFailAndTheCounts) {
     EXPECT_EQ(TextOf(*root, "Panel/Total"), "Fail Count: 8");
 }
 
+struct SoundLog {
+    SoundLog() { Stick::Signals::Get<PlaySoundAdditional>().AddListener(this, &SoundLog::Played); }
+    ~SoundLog() { Stick::Signals::Get<PlaySoundAdditional>().RemoveListener(this, &SoundLog::Played); }
+    void Played(SOUND_TYPE type) { sounds.push_back(type); }
+    std::vector<SOUND_TYPE> sounds;
+};
+
 TEST_F(FailPanelTest, TheStampSlamsInAndSettlesWhereItBelongs) {
+    SoundLog sounds;
     Engine::Transform& stamp = Object(*root, "Stamp").transform;
     const float restTurn = stamp.localEulerAngles.z;
     ShowFail("C3", "", 1);
@@ -66,7 +74,9 @@ TEST_F(FailPanelTest, TheStampSlamsInAndSettlesWhereItBelongs) {
     headless.Run(0.1);
     ASSERT_TRUE(Shows(*root, "Stamp"));
     EXPECT_GT(stamp.localScale.x, 2.0f) << "it starts far bigger than the panel";
+    EXPECT_TRUE(sounds.sounds.empty());
     headless.Run(0.5);
+    EXPECT_THAT(sounds.sounds, ElementsAre(SOUND_TYPE::BODY_HITTING)) << "it lands with a thud";
     EXPECT_EQ(stamp.localScale, (Engine::Vector3{1, 1, 1}));
     EXPECT_FLOAT_EQ(stamp.localEulerAngles.z, restTurn);
 
