@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <fmt/format.h>
-#include <fstream>
 #include <map>
 
 #include "engine/content/Binder.h"
 #include "engine/content/TemplateLimits.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileReader.h"
 #include "engine/platform/ResourceFolder.h"
 
 namespace Vorlund::Engine {
@@ -59,11 +59,13 @@ public:
         std::string file = FileOf(name).string();
         if (std::find(chain_.begin(), chain_.end(), name) != chain_.end())
             throw TemplateError(file, "", fmt::format("includes itself (through {})", fmt::join(chain_, " -> ")));
-        std::ifstream in(file);
-        if (!in) throw TemplateError(file, "", "no such template");
+        const FileReader::Result read = FileReader::Read(file);
+        if (read.status == FileReader::STATUS::MISSING) throw TemplateError(file, "", "no such template");
+        if (read.status == FileReader::STATUS::UNREADABLE)
+            throw TemplateError(file, "", fmt::format("cannot be read ({})", read.reason));
         json doc;
         try {
-            doc = json::parse(in);
+            doc = json::parse(read.text);
         } catch (const json::exception& e) {  // a syntax error, or a number beyond any double
             throw TemplateError(file, "", fmt::format("not valid JSON: {}", e.what()));
         }
