@@ -6,7 +6,13 @@ std::unique_ptr<StickLog> StickLog::instance;
 LogLevel StickLog::logLevel = LogLevel::INFO;
 
 void StickLog::UseAsLogger() {
-    if (!instance) instance = std::make_unique<StickLog>();
+    if (!instance) {
+        instance = std::make_unique<StickLog>();
+        return;
+    }
+    // A handler put in place since then (a test's log capture, say) is the one to pass to; the
+    // one remembered before may be gone.
+    if (&Engine::Logger::Handler() != instance.get()) instance->m_DefaultLogHandler = &Engine::Logger::Handler();
     Engine::Logger::SetHandler(instance.get());
 }
 

@@ -11,7 +11,8 @@ namespace Vorlund::Stick {
 // DEBUG; warnings, errors, assertions and exceptions always pass, unchanged.
 class StickLog final : public Engine::ILogHandler {
 public:
-    // Creates the single filter on the first call; every call makes it the handler.
+    // Creates the single filter on the first call; every call makes it the handler, in front
+    // of whatever handler is in place at that moment.
     static void UseAsLogger();
 
     static std::unique_ptr<StickLog> instance;

@@ -109,5 +109,23 @@ TEST(StickLogUseAsLoggerTest, CallingTwiceKeepsOneFilterInFrontOfTheFirstHandler
     Engine::Logger::SetHandler(nullptr);
 }
 
+// A handler that came and went between two calls is never called again.
+TEST(StickLogUseAsLoggerTest, ALaterCallPassesToTheHandlerInPlaceThen) {
+    static RecordingHandler later;
+    {
+        RecordingHandler gone;
+        Engine::Logger::SetHandler(&gone);
+        StickLog::UseAsLogger();
+        Engine::Logger::SetHandler(nullptr);
+    }
+    Engine::Logger::SetHandler(&later);
+
+    StickLog::UseAsLogger();
+    Engine::Log::Warning("fail info = {}", "C0_wash__1");
+
+    ASSERT_EQ(later.entries.size(), 1u);
+    Engine::Logger::SetHandler(nullptr);
+}
+
 }  // namespace
 }  // namespace Vorlund::Stick
