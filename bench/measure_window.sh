@@ -3,13 +3,15 @@
 # (target 80 MB) and the time from starting the process to its first presented frame
 # (target 150 ms). Usage: bench/measure_window.sh [runs]
 # TOLLYBROOK_PROGRAM picks the program (default: the release build, built when missing);
-# SDL_RENDER_DRIVER picks the renderer (default: software).
+# SDL_RENDER_DRIVER picks the renderer (default: software); TOLLYBROOK_WINDOW the window
+# opened first (default: Home).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs="${1:-5}"
 program="${TOLLYBROOK_PROGRAM:-build/tollybrook}"
 driver="${SDL_RENDER_DRIVER:-software}"
+window="${TOLLYBROOK_WINDOW:-Home}"
 if [ ! -x "$program" ]; then
   cmake --preset release >/dev/null
   cmake --build --preset release -j "$(nproc)" --target tollybrook >/dev/null
@@ -39,7 +41,7 @@ peaks=() firsts=()
 for i in $(seq "$runs"); do
   start=$(date +%s%3N)
   DISPLAY="$display" SDL_RENDER_DRIVER="$driver" TOLLYBROOK_REPORT_FIRST_FRAME=1 \
-    /usr/bin/time -v -o "$work/time" "$program" --open Showcase --seconds 2 --data-dir "$work/data" >"$work/out" 2>"$work/err"
+    /usr/bin/time -v -o "$work/time" "$program" --open "$window" --seconds 2 --data-dir "$work/data" >"$work/out" 2>"$work/err"
   grep -q "tollybrook: window" "$work/out" || { echo "measure_window: no window was opened"; cat "$work/out" "$work/err"; exit 1; }
   presented=$(sed -n 's/.*first frame presented .* (unix ms \([0-9]*\)).*/\1/p' "$work/out")
   peak_kb=$(sed -n 's/.*Maximum resident set size (kbytes): \([0-9]*\)/\1/p' "$work/time")
@@ -52,6 +54,6 @@ median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int(
 first_ms=$(median "${firsts[@]}")
 peak_mb=$(( $(printf '%s\n' "${peaks[@]}" | sort -n | tail -1) / 1024 ))
 verdict() { if [ "$1" -le "$2" ]; then echo "within"; else echo "OVER"; fi; }
-echo "renderer $driver, $runs runs"
+echo "window $window, renderer $driver, $runs runs"
 echo "start to first frame: median $first_ms ms ($(verdict "$first_ms" 150) the 150 ms target)"
 echo "peak memory: $peak_mb MB at most ($(verdict "$peak_mb" 80) the 80 MB target)"
