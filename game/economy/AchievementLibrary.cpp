@@ -4,12 +4,12 @@
 
 #include <array>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileReader.h"
 #include "engine/platform/ResourceFolder.h"
 
 namespace Vorlund::Brackwater {
@@ -110,11 +110,14 @@ AchievementData AchievementLibrary::Parse(ARCHIVE_TYPE type) {
     const std::string_view name = ToString(type);
     const fs::path file = RootFolder() / fmt::format("{}.json", name);
     if (name.empty()) throw AchievementError(fmt::format("no achievement numbered {}", static_cast<int32_t>(type)));
-    std::ifstream in(file);
-    if (!in) throw AchievementError(fmt::format("{}: cannot be read", file.string()));
+    const Engine::FileReader::Result read = Engine::FileReader::Read(file);
+    if (read.status != Engine::FileReader::STATUS::READ) {
+        const std::string why = read.status == Engine::FileReader::STATUS::MISSING ? "" : " (" + read.reason + ")";
+        throw AchievementError(fmt::format("{}: cannot be read{}", file.string(), why));
+    }
     json document;
     try {
-        document = json::parse(in);
+        document = json::parse(read.text);
     } catch (const json::parse_error& e) {
         throw AchievementError(fmt::format("{}: not valid JSON: {}", file.string(), e.what()));
     }
