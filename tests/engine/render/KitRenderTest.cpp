@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/visual/Canvas.h"
 #include "engine/visual/Image.h"
+#include "engine/visual/Text.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using namespace Vorlund::Engine;
@@ -90,6 +94,34 @@ TEST_F(KitRenderTest, AWindowThatOpensCrossFadesFromThePictureBefore) {
     headless.Frames(10);
     EXPECT_TRUE(ColourNear(Pixel(5, 5), RED));
     EXPECT_FALSE(renderer.IsCrossFading());
+}
+
+TEST_F(KitRenderTest, IconsAreDrawnFromTheirDrawingsAtTheSizeShown) {
+    const std::filesystem::path previousRoot = TextureLibrary::Root();
+    TextureLibrary::SetRoot(Vorlund::Testing::HeadlessWorld::Resources("sprites"));
+    SceneObject* icon = headless.world().CreateObject("Icon", scene->Find("Canvas"));
+    icon->transform.localPosition = {-250, -100, 0};
+    auto* image = icon->AddComponent<Image>();
+    image->sprite = "icons/heart";
+    image->size = {96, 96};
+    Draw();
+    TextureLibrary::SetRoot(previousRoot);
+    // The heart's red fills much of its 96-pixel box around (110, 740); a placeholder would be white.
+    auto heartRed = [](SDL_Color c) { return c.r > 200 && c.g < 100 && c.b < 100; };
+    EXPECT_GT(Count(62, 692, 158, 788, heartRed), 96 * 96 / 3);
+    EXPECT_EQ(Count(0, 692, 50, 788, heartRed), 0);
+}
+
+TEST_F(KitRenderTest, CounterDigitsAreAllOneWidthSoTheNumberNeverJumps) {
+    TextStyle style{Text::SANS_BOLD, 36};
+    const TextTexture* ones = renderer.Texts().Find("1111", style);
+    ASSERT_NE(ones, nullptr);
+    int width = ones->width;
+    for (const char* number : {"0000", "4444", "7777", "8888", "1234"}) {
+        const TextTexture* other = renderer.Texts().Find(number, style);
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(other->width, width) << number;
+    }
 }
 
 }  // namespace
