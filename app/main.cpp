@@ -42,17 +42,23 @@ int main(int argc, char** argv) {
     cli.set_version_flag("--version", std::string("tollybrook ") + TOLLYBROOK_VERSION);
     cli.add_flag("--headless", options.headless, "Run without a window (fixed 1/60 s steps)");
     cli.add_option("--open", options.open,
-                   "Window template to open first (listed below); the game's own start when not given");
+                   "Window template to open first (listed below); the game's own start when not given")
+        ->type_name("NAME");
     cli.add_option("--seconds", options.seconds, "Run this many seconds of game time, then quit")
-        ->check(CLI::Validator([](std::string& s) { return App::CommandLine::SecondsProblem(s); }, "SECONDS"));
+        ->check(CLI::Validator([](std::string& s) { return App::CommandLine::SecondsProblem(s); }, ""))
+        ->type_name("SECONDS");
     std::string size;
     cli.add_option("--size", size, "Screen size in pixels of a headless run or the window, e.g. 1080x2340")
-        ->check(CLI::Validator([](std::string& s) { return App::CommandLine::SizeProblem(s); }, "WxH"));
-    cli.add_option("--data-dir", options.dataDir, "Folder for the player's data");
+        ->check(CLI::Validator([](std::string& s) { return App::CommandLine::SizeProblem(s); }, ""))
+        ->type_name("WxH");
+    cli.add_option("--data-dir", options.dataDir, "Folder for the player's data")->type_name("DIR");
     cli.add_option("--seed", options.seed, "Seed of the random generator, for repeatable runs");
-    cli.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file (also headless)");
-    cli.add_option("--script", options.script, "Play the scenario FILE headless, one step a line (see README)");
+    cli.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file (also headless)")
+        ->type_name("FILE");
+    cli.add_option("--script", options.script, "Play the scenario FILE headless, one step a line (see README)")
+        ->type_name("FILE");
     cli.add_option("--resources", "Folder of the game's resources (also $TOLLYBROOK_RESOURCES)")
+        ->type_name("DIR")
         ->each([](const std::string& folder) { Engine::ResourceFolder::Use(folder); });
 
     // Tools: inspect a player's data or the content, then exit.
@@ -68,6 +74,7 @@ int main(int argc, char** argv) {
     std::string soundsDir;
     auto* exportSounds =
         cli.add_option("--export-sounds", soundsDir, "Write every sound effect and music track as WAV files to DIR")
+            ->type_name("DIR")
             ->check([](const std::string& dir) { return dir.empty() ? std::string("needs a folder") : std::string(); });
     cli.footer([] {
         return "Window templates for --open (in " + Engine::TemplateLibrary::Root().string() + "):\n" +
