@@ -15,14 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Current {
-    fs::path folder = fs::temp_directory_path() / "tollybrook";
-    bool usable = true;
-};
-
-Current& State() {
-    static Current current;
-    return current;
+fs::path& Current() {
+    static fs::path folder = fs::temp_directory_path() / "tollybrook";
+    return folder;
 }
 
 // Why nothing can be kept in `folder`, or empty when files can be made in it.
@@ -57,14 +52,10 @@ fs::path DataFolder::Resolve(const fs::path& chosen) {
 
 void DataFolder::Use(const fs::path& folder) {
     SaveProblems::Clear();
-    State().folder = folder;
-    const std::string problem = Problem(folder);
-    State().usable = problem.empty();
-    if (!problem.empty()) SaveProblems::ReportFolder(folder, problem);
+    Current() = folder;
+    if (const std::string problem = Problem(folder); !problem.empty()) SaveProblems::ReportFolder(folder, problem);
 }
 
-const fs::path& DataFolder::Path() { return State().folder; }
-
-bool DataFolder::Usable() { return State().usable; }
+const fs::path& DataFolder::Path() { return Current(); }
 
 }  // namespace Vorlund::Engine

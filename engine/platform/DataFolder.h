@@ -15,8 +15,6 @@ public:
     static void Use(const std::filesystem::path& folder);
     static const std::filesystem::path& Path();
     static std::filesystem::path File(const std::string& name) { return Path() / name; }
-    // False when the folder is a file, cannot be created or is read-only.
-    static bool Usable();
 };
 
 }  // namespace Vorlund::Engine
