@@ -172,8 +172,8 @@ std::string Config::getCaseName(std::optional<std::string_view> caseId) {
     return caseId ? std::string(*caseId) : std::string();
 }
 
-const std::string* Config::FindCaption(std::string_view name) {
-    static const std::map<std::string_view, const std::string*> captions{
+const Config::CaptionTable& Config::FailCaptions() {
+    static const CaptionTable captions{
         {"CASE1_CAPTION", &CASE1_CAPTION},
         {"CASE3_CAPTION", &CASE3_CAPTION},
         {"CASE4_CAPTION", &CASE4_CAPTION},
@@ -206,8 +206,12 @@ const std::string* Config::FindCaption(std::string_view name) {
         {"CAPTION_Q4", &CAPTION_Q4},
         {"CAPTION_Q6", &CAPTION_Q6},
     };
-    const auto found = captions.find(name);
-    return found != captions.end() ? found->second : nullptr;
+    return captions;
+}
+
+const std::string* Config::FindCaption(std::string_view name) {
+    const auto found = FailCaptions().find(name);
+    return found != FailCaptions().end() ? found->second : nullptr;
 }
 
 void Config::SetRemoteValues(Analytics::IRemoteValues* remote) { remoteValues.store(remote); }

@@ -217,7 +217,10 @@ public:
     static int32_t GetSuccessReward(std::string_view caseId);
     static const std::string& GetSlotCase() { return SLOT_CASE; }
     static std::string getCaseName(std::optional<std::string_view> caseId);
-    // A fail caption by its field name ("CASE35_CAPTION"), as content names it; null when none.
+    // Every fail caption under its field name ("CASE35_CAPTION"), as content names it.
+    using CaptionTable = std::map<std::string_view, const std::string*, std::less<>>;
+    static const CaptionTable& FailCaptions();
+    // A fail caption by its field name; null when there is none.
     static const std::string* FindCaption(std::string_view name);
 };
 

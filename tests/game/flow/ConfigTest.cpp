@@ -98,21 +98,14 @@ TEST(ConfigItemKeyTest, SeparatorAndNamedKeysMatchTheItemKeyBuilder) {
 }
 
 // The fail-info text is split at DEVIDER, so a caption holding one breaks the fail panel.
-TEST(ConfigTextTest, FailCaptionsHoldNoSeparator) {
-    const std::string* captions[] = {
-        &Config::CASE1_CAPTION,        &Config::CASE3_CAPTION,  &Config::CASE4_CAPTION,
-        &Config::CASE5_CAPTION,        &Config::CASE8_UP_CAPTION, &Config::CASE8_DOWN_CAPTION,
-        &Config::CASE10_CAPTION,       &Config::CASE12_CAPTION, &Config::CASE13_CAPTION,
-        &Config::CASE15_CAPTION,       &Config::CASE17_CAPTION, &Config::CASE18_CAPTION,
-        &Config::CASE21_CAPTION,       &Config::CASE24_CAPTION, &Config::CASE25_SHARK_CAPTION,
-        &Config::CASE26_CAPTION,       &Config::CASE27_CAPTION, &Config::CASE29_CAPTION,
-        &Config::CASE30_CAPTION,       &Config::CASE32_CAPTION, &Config::CASE33_CAPTION,
-        &Config::CASE34_CAPTION,       &Config::CASE35_CAPTION, &Config::CAPTION_C42,
-        &Config::CAPTION_C49,          &Config::CAPTION_C50,    &Config::CAPTION_C52,
-        &Config::CAPTION_POLICE_QUIZ,  &Config::CAPTION_Q3,     &Config::CAPTION_Q4,
-        &Config::CAPTION_Q6,
-    };
-    for (const std::string* caption : captions) EXPECT_EQ(caption->find(Config::DEVIDER), std::string::npos) << *caption;
+TEST(ConfigTextTest, FailCaptionsHoldNoSeparatorAndAreFoundByName) {
+    EXPECT_EQ(Config::FailCaptions().size(), 31u);
+    for (const auto& [name, caption] : Config::FailCaptions())
+        EXPECT_EQ(caption->find(Config::DEVIDER), std::string::npos) << name << ": " << *caption;
+    EXPECT_EQ(Config::FindCaption("CASE35_CAPTION"), &Config::CASE35_CAPTION);
+    EXPECT_EQ(Config::FindCaption("CAPTION_Q6"), &Config::CAPTION_Q6);
+    EXPECT_EQ(Config::FindCaption("CAPTION_RETRY_OUT_MONEY"), nullptr);  // a hint, not a fail caption
+    EXPECT_EQ(Config::FindCaption("CASE99_CAPTION"), nullptr);
 }
 
 int32_t Sum(const Config::CountTable& table) {
