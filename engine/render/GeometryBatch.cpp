@@ -125,8 +125,10 @@ bool GeometryBatch::CopyUpright(const Vector2 (&p)[4], const Vector2 (&uv)[4], S
     if (std::fabs(uv[topLeft].y - uv[topRight].y) > SAME_PIXEL) return false;
     int flip = (uv[topLeft].x > uv[topRight].x ? SDL_FLIP_HORIZONTAL : 0) |
                (uv[topLeft].y > uv[bottomLeft].y ? SDL_FLIP_VERTICAL : 0);
-    // Whole pixels: a copy at its own size is then a plain blit.
-    SDL_FRect dst{std::round(rect->x), std::round(rect->y), std::round(rect->w), std::round(rect->h)};
+    // Whole pixels: a copy at its own size is then a plain blit. Edges, not sizes, are
+    // rounded, so pictures laid side by side (the slices of a panel) meet without a seam.
+    float left = std::round(rect->x), top = std::round(rect->y);
+    SDL_FRect dst{left, top, std::round(rect->x + rect->w) - left, std::round(rect->y + rect->h) - top};
     // The part of the picture the corners' coordinates span (a slice of it, or all of it).
     float u0 = std::min(uv[topLeft].x, uv[topRight].x), u1 = std::max(uv[topLeft].x, uv[topRight].x);
     float v0 = std::min(uv[topLeft].y, uv[bottomLeft].y), v1 = std::max(uv[topLeft].y, uv[bottomLeft].y);
