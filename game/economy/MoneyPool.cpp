@@ -18,7 +18,8 @@ void Show(const Engine::Ref<Engine::Text>& text, int32_t value) {
 Engine::RoutineId MoneyPool::SimulateText(Engine::Text* text, int32_t startValue, int32_t finishValue, float time,
                                           float delay) {
     Engine::Component* runner = Config::routineRunner.Get();
-    if (!runner) {
+    // A runner that cannot run routines now would leave the text short of the value.
+    if (!runner || !runner->IsActiveAndEnabled()) {
         Show(text, finishValue);
         return 0;
     }

@@ -20,8 +20,8 @@ public:
     static constexpr int32_t simulateTextCount = 10;
 
     // Rolls `text` from startValue to finishValue over `time` seconds after `delay`, on the
-    // root controller (Config::routineRunner). Without a runner the text shows finishValue at
-    // once and 0 is returned. A text that vanishes meanwhile is skipped.
+    // root controller (Config::routineRunner). Without a runner, or while it is inactive, the text
+    // shows finishValue at once and 0 is returned. A text that vanishes meanwhile is skipped.
     static Engine::RoutineId SimulateText(Engine::Text* text, int32_t startValue, int32_t finishValue, float time,
                                           float delay);
     // Ends a roll SimulateText started; 0 and ended rolls are ignored.

@@ -58,10 +58,14 @@ TEST_F(MoneyPoolTest, TakesTheDelayPlusTheTime) {
 }
 
 TEST_F(MoneyPoolTest, WithoutARunnerShowsTheValueAtOnce) {
-    Config::routineRunner = nullptr;
     Text* text = NewText();
+    runner->Owner().SetActive(false);
     EXPECT_EQ(MoneyPool::SimulateText(text, 0, 300, 0.6f, 0), 0u);
     EXPECT_EQ(text->text, "300");
+    Config::routineRunner = nullptr;
+    EXPECT_EQ(MoneyPool::SimulateText(text, 300, 7, 0.6f, 0), 0u);
+    EXPECT_EQ(text->text, "7");
+    EXPECT_TRUE(log.Lines().empty()) << log.Dump();
 }
 
 TEST_F(MoneyPoolTest, ATextThatVanishesMidRollIsSkipped) {
