@@ -184,6 +184,7 @@ std::uint64_t GameRunner::RunHeadless(Engine::World& world, Engine::ManualClock&
 std::uint64_t GameRunner::RunWindowed(Engine::World& world, Engine::GameWindow& window) {
     std::printf("tollybrook: window %dx%d, renderer %s\n", Engine::Screen::Width(), Engine::Screen::Height(),
                 window.RendererName());
+    std::fflush(stdout);
     auto& renderer = world.System<Engine::Renderer>();
     renderer.SetTarget(window.Renderer(), window.View().Viewport());
     Engine::EventPump events;

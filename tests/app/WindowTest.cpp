@@ -213,4 +213,22 @@ TEST_F(ScreenshotProgramTest, TheWindowedGameRunsASecondUnderAVirtualDisplayAndE
     }
 }
 
+// A kill ends a windowed run as closing its window does.
+TEST_F(ScreenshotProgramTest, TheWindowedGameQuitsCleanlyOnTerminate) {
+    if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+    VirtualDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    ScopedEnvironment env;
+    env.Set("DISPLAY", display.Name().c_str());
+    env.Set("SDL_RENDER_DRIVER", "software");
+    env.Set("ASAN_OPTIONS", "detect_leaks=0");  // X11's own allocations, as above
+    Vorlund::Testing::RunningProgram run({"--open", "Showcase", "--seconds", "100000", "--data-dir", dataDir.string()});
+    ASSERT_TRUE(run.WaitForOutput("tollybrook: window", std::chrono::seconds(60)));
+    run.Signal(SIGTERM);
+    auto r = run.Finish();
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_THAT(r.out, HasSubstr("scene objects alive"));
+    EXPECT_TRUE(fs::exists(dataDir / "notifications.json")) << "no pause was saved";
+}
+
 }  // namespace
