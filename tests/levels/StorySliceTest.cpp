@@ -165,7 +165,8 @@ TEST_F(StorySliceTest, TheHiddenSpotsOfTheSliceAreFoundByATap) {
 // The slice played by the program through its real windows and panels, as a player would.
 TEST(StorySliceScenarioTest, TheFirstCellPlaysThroughTheProgram) {
     const std::filesystem::path scenarios = Testing::HeadlessWorld::Fixtures("../scenarios");
-    for (const char* scenario : {"first-cell-fail-and-retry.txt", "first-cell-tunnel.txt", "first-cell-map.txt"}) {
+    for (const char* scenario : {"first-cell-fail-and-retry.txt", "first-cell-tunnel.txt", "first-cell-map.txt",
+                                 "first-cell-slot.txt"}) {
         SCOPED_TRACE(scenario);
         Testing::TempFolder data;
         const Testing::ProgramResult run =
