@@ -1,69 +1,118 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
-#include <span>
+#include <filesystem>
+#include <optional>
 #include <string>
 
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/content/TemplateLibrary.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Settings.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "framework/navigation/Navigator.h"
+#include "framework/signals/GameSignals.h"
+#include "framework/signals/Signals.h"
+#include "game/audio/SoundBank.h"
+#include "game/flow/CaseController.h"
+#include "services/analytics/AppsFlyerManager.h"
 #include "services/analytics/GameAnalytics.h"
-#include "services/analytics/IAnalyticsService.h"
-#include "services/analytics/LocalRemoteConfigService.h"
 
 using namespace Vorlund;
 
 namespace {
 
-// Analytics that forgets what it is told, so the switch is measured without a database.
-class ForgetfulAnalytics final : public Analytics::IAnalyticsService {
-public:
-    Analytics::DEPENDENCY_STATUS CheckAndFixDependencies() override { return Analytics::DEPENDENCY_STATUS::AVAILABLE; }
-    void SetAnalyticsCollectionEnabled(bool) override {}
-    void SetUserId(std::string_view) override {}
-    void LogEvent(std::string_view, std::span<const Analytics::EventParameter>) override {}
-    void SetUserProperty(std::string_view, std::string_view) override {}
+namespace fs = std::filesystem;
+
+// The game as a headless run starts it, on a fresh data folder: the profile store, the local
+// analytics and attribution files, the game scene with its controller, panels, sound and
+// notifications, the first window opened by the controller at the first frame.
+struct HeadlessGame {
+    fs::path data = fs::temp_directory_path() / ("tollybrook-bench-" + std::to_string(::getpid()));
+    std::optional<Engine::KeyValueStore> store;
+    Engine::ManualClock clock{1767268800.0};
+    std::optional<Engine::World> world;
+    Engine::SceneObject* scene = nullptr;
+
+    explicit HeadlessGame(const std::string& firstWindow) {
+        fs::remove_all(data);
+        Engine::DataFolder::Use(data);
+        Engine::Settings::Load(Engine::Settings::ShippedFile(), Engine::DataFolder::File("settings.json"));
+        Engine::TemplateLibrary::SetRoot(fs::path(TOLLYBROOK_RESOURCE_DIR) / "templates");
+        Engine::SkeletonLibrary::SetRoot(fs::path(TOLLYBROOK_RESOURCE_DIR) / "skeletons");
+        store.emplace(Engine::DataFolder::File("profile.db"));
+        Engine::Prefs::Install(&*store);
+        Brackwater::SoundBank::RegisterAll();
+        Engine::Random::InitState(1);
+        Engine::Clock::Install(&clock);
+        world.emplace();
+        world->AdvanceClockWithTime(&clock);
+        Stick::Navigator::Reset();
+        Brackwater::CaseController::startWindow = firstWindow;
+        if (Engine::Template* game = Engine::TemplateLibrary::Load("GameScene")) scene = game->Instantiate(*world);
+        Analytics::GameAnalytics::Instance().WaitForStartUp(std::chrono::seconds(5));
+        world->RunFor(1.0);  // the first window opened and its entrance played
+    }
+    ~HeadlessGame() {
+        Stick::Navigator::CloseCurrentWindow();
+        if (scene) world->Destroy(scene);
+        world->CollectGarbage();
+        Stick::Navigator::Reset();
+        world.reset();
+        Brackwater::CaseController::startWindow.reset();
+        Engine::Clock::Install(nullptr);
+        Analytics::GameAnalytics::Instance().WaitForStartUp(std::chrono::seconds(5));
+        Analytics::GameAnalytics::Reset();
+        AppsFlyerNS::AppsFlyerManager::Reset();
+        Engine::Prefs::Install(nullptr);
+        store.reset();
+        std::error_code ignored;
+        fs::remove_all(data, ignored);
+    }
+    std::string CurrentWindow() const {
+        const Engine::SceneObject* window = Stick::Navigator::CurrentWindow();
+        return window ? window->name : std::string();
+    }
 };
 
-// One case switch as the root controller makes it: the case window and its popups close and
-// the next case opens from its template and plays its first frame, at whose end the old
-// window's objects are freed. The two cases alternate, each a full prison scene.
-void BM_CaseSwitch(benchmark::State& state) {
-    Engine::TemplateLibrary::SetRoot(std::string(TOLLYBROOK_RESOURCE_DIR) + "/templates");
-    Engine::KeyValueStore store;
-    Engine::Prefs::Install(&store);
-    ForgetfulAnalytics analytics;
-    Analytics::LocalRemoteConfigService remoteConfig{std::filesystem::path()};
-    Analytics::GameAnalytics::Install(analytics, remoteConfig, false, "bench")
-        .WaitForStartUp(std::chrono::seconds(5));
-    Engine::ManualClock clock(1767268800.0);
-    Engine::Clock::Install(&clock);
-    {
-        Engine::World world;
-        Stick::Navigator::Reset();
-        const std::string cases[] = {"C1", "C6"};
-        Stick::Navigator::OpenWindow(cases[0]);
-        if (!Stick::Navigator::CurrentWindow()) state.SkipWithError("case templates C1 and C6 did not load");
-        std::size_t next = 1;
-        for (auto _ : state) {
-            Stick::Navigator::CloseCurrentWindow();
-            Stick::Navigator::OpenWindow(cases[next]);
-            world.Tick(Engine::World::FIXED_STEP);
-            benchmark::DoNotOptimize(Stick::Navigator::CurrentWindow());
-            next = 1 - next;
-        }
-        state.counters["objects"] = static_cast<double>(world.ObjectCount());
-        Stick::Navigator::CloseCurrentWindow();
-        world.CollectGarbage();
-        Stick::Navigator::Reset();
+// One case switch as the game's root controller makes it, between two real case windows in
+// turn: the result panels hide, the case window and its popups close, the other case opens
+// from its template and plays its first frame, at whose end the old window's objects are freed.
+// The profile and analytics writes of the switch go to real files, as on a phone.
+// `firstVisit` drops the parsed templates before every switch, so each case is read from disk.
+void CaseSwitch(benchmark::State& state, const char* from, const char* to, bool firstVisit) {
+    HeadlessGame game(from);
+    if (game.CurrentWindow() != from) {
+        state.SkipWithError("the first case window did not open");
+        return;
     }
-    Engine::Clock::Install(nullptr);
-    Analytics::GameAnalytics::Reset();
-    Engine::Prefs::Install(nullptr);
+    const std::string cases[] = {from, to};
+    std::size_t next = 1;
+    for (auto _ : state) {
+        if (firstVisit) Engine::TemplateLibrary::ClearCache();
+        Stick::Signals::Get<Brackwater::GoToTheCase>().Dispatch(cases[next]);
+        game.world->Tick(Engine::World::FIXED_STEP);
+        benchmark::DoNotOptimize(Stick::Navigator::CurrentWindow());
+        next = 1 - next;
+    }
+    if (game.CurrentWindow() != cases[1 - next]) state.SkipWithError("a switch did not open its case");
+    state.counters["objects"] = static_cast<double>(game.world->ObjectCount());
 }
-BENCHMARK(BM_CaseSwitch)->Unit(benchmark::kMicrosecond);
+
+// The cell's first pick: its selection board to the lock scene.
+BENCHMARK_CAPTURE(CaseSwitch, BoardToScene, "C0", "C1", false)->Unit(benchmark::kMicrosecond);
+// The tunnel jump: the cell's board to the old wing's board, the two biggest case windows.
+BENCHMARK_CAPTURE(CaseSwitch, BoardToBoard, "C0", "0", false)->Unit(benchmark::kMicrosecond);
+// Two short scenes of the cell's roads.
+BENCHMARK_CAPTURE(CaseSwitch, SceneToScene, "C1", "C6", false)->Unit(benchmark::kMicrosecond);
+// First visits, as a player meets each case going forward: the template and all its parts are
+// read and parsed from their files as well.
+BENCHMARK_CAPTURE(CaseSwitch, BoardToBoardFirstVisit, "C0", "0", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CaseSwitch, SceneToSceneFirstVisit, "C1", "C6", true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
