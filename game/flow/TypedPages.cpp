@@ -41,6 +41,7 @@ void TypedPages::Present(int32_t index) {
     Signals::Get<PlaySoundLoop>().Dispatch(SOUND_TYPE::TYPING);
     currentText = pages[static_cast<std::size_t>(index)];
     ShowText({});
+    if (pageNumber) pageNumber->text = std::to_string(index + 1) + " / " + std::to_string(pages.size());
 }
 
 void TypedPages::Update() {
@@ -80,6 +81,7 @@ void TypedPages::ShowText(std::string_view text) {
 
 void TypedPages::Bind(Engine::Binder& b) {
     b.Field("content", content);
+    b.Field("pageNumber", pageNumber);
     b.Method("OnSkip", &TypedPages::OnSkip);
     b.Method("OnBackgroundTouched", &TypedPages::OnBackgroundTouched);
 }

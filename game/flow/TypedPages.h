@@ -18,6 +18,7 @@ public:
     static constexpr float CHARACTER_SPEED = 15;  // characters per second
 
     Engine::Ref<Engine::Text> content;
+    Engine::Ref<Engine::Text> pageNumber;  // "2 / 4", when the template has one
     int32_t contentIndex = 0;
     std::string currentText;
     float updateTick = 0;  // seconds the current page has been typing

@@ -63,6 +63,16 @@ TEST_F(IntroTest, ATapWhileTypingFinishesThePageAndTheNextTapTurnsIt) {
     EXPECT_EQ(Shown(), Config::INTRO_CHARACTER_STRING[1]);
 }
 
+TEST_F(IntroTest, ATapOnThePageItselfTurnsItAndThePageNumberFollows) {
+    Open("IntroGame");
+    auto number = [] { return Stick::Navigator::CurrentWindow()->Find("Canvas/Page/PageNumber")->GetComponent<Engine::Text>()->text; };
+    EXPECT_EQ(number(), "1 / 4");
+    Tap("Canvas/Page");
+    EXPECT_EQ(Shown(), Config::INTRO_CHARACTER_STRING[0]);
+    Tap("Canvas/Page");
+    EXPECT_EQ(number(), "2 / 4");
+}
+
 TEST_F(IntroTest, TheLastPageEndsEachIntroductionWhereItLeads) {
     struct Case {
         const char* window;
