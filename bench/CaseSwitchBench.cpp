@@ -9,6 +9,7 @@
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/content/TemplateLibrary.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
@@ -65,6 +66,7 @@ struct HeadlessGame {
         Stick::Navigator::Reset();
         world.reset();
         Brackwater::CaseController::startWindow.reset();
+        Engine::Logger::SetHandler(nullptr);  // the controller installed the game's log filter
         Engine::Clock::Install(nullptr);
         Analytics::GameAnalytics::Instance().WaitForStartUp(std::chrono::seconds(5));
         Analytics::GameAnalytics::Reset();
