@@ -96,6 +96,10 @@ void GeometryBatch::Quad(const Vector2 (&p)[4], SDL_Color color) {
     // The software rasteriser fills triangles pixel by pixel; a rectangle fill is many
     // times faster, and SDL keeps it in order with the geometry around it.
     if (auto rect = UprightRect(p)) {
+        // Whole-pixel edges: the renderer cuts position and size down separately, which
+        // would open a gap of up to two pixels beside a neighbouring picture.
+        float left = std::round(rect->x), top = std::round(rect->y);
+        rect = SDL_FRect{left, top, std::round(rect->x + rect->w) - left, std::round(rect->y + rect->h) - top};
         Flush();
         SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);

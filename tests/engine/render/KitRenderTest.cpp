@@ -7,6 +7,7 @@
 #include "engine/visual/Image.h"
 #include "engine/visual/Text.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/engine/visual/ScreenSize.h"
 
 using namespace Vorlund::Engine;
 using namespace Vorlund::Engine::RenderTesting;
@@ -94,6 +95,28 @@ TEST_F(KitRenderTest, AWindowThatOpensCrossFadesFromThePictureBefore) {
     headless.Frames(10);
     EXPECT_TRUE(ColourNear(Pixel(5, 5), RED));
     EXPECT_FALSE(renderer.IsCrossFading());
+}
+
+// 1.6 screen pixels per reference pixel: slice edges fall between pixels.
+TEST(KitScaledRenderTest, APanelOnAScaledScreenHasNoSeamBetweenItsSlices) {
+    VisualTesting::ScreenSize size(1536, 2048);
+    RenderFixture fixture(1536, 2048);
+    SceneObject* scene = fixture.Open("Kit");
+    ASSERT_NE(scene, nullptr);
+    // A panel as the introductions' page is: its slices' edges are off the pixel grid.
+    SceneObject* panel = fixture.headless.world().CreateObject("Panel", scene->Find("Canvas"));
+    panel->transform.localPosition = {0, -410, 0};
+    auto* image = panel->AddComponent<Image>();
+    image->size = {660, 330};
+    image->cornerRadius = 28;
+    image->outlineWidth = 4;
+    image->shadowColor = {0, 0, 0, 0.35f};
+    image->shadowOffset = {0, -10};
+    image->shadowBlur = 22;
+    fixture.Draw();
+    // Its middle: about 1057 × 528 pixels around (768, 1681); inside the outline all white.
+    auto notWhite = [](SDL_Color c) { return !(c.r > 250 && c.g > 250 && c.b > 250); };
+    EXPECT_EQ(fixture.Count(768 - 500, 1681 - 240, 768 + 500, 1681 + 240, notWhite), 0);
 }
 
 TEST_F(KitRenderTest, IconsAreDrawnFromTheirDrawingsAtTheSizeShown) {
