@@ -8,6 +8,13 @@
 #include "engine/platform/ResourceFolder.h"
 #include "engine/visual/ImageRegistry.h"
 
+// Drawings rendered at the size shown came with SDL_image 2.6.
+#ifdef SDL_IMAGE_VERSION_ATLEAST
+#if SDL_IMAGE_VERSION_ATLEAST(2, 6, 0)
+#define TOLLYBROOK_SIZED_SVG 1
+#endif
+#endif
+
 namespace fs = std::filesystem;
 
 namespace Vorlund::Engine {
@@ -72,7 +79,12 @@ SDL_Texture* TextureLibrary::LoadDrawing(const std::string& name, int width, int
         Log::Warning("drawing {} could not be opened: {}; drawing a placeholder", file.string(), SDL_GetError());
         return nullptr;
     }
+#ifdef TOLLYBROOK_SIZED_SVG
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
+#else
+    // Older SDL_image (some web ports) draws a drawing at its own size only.
+    SDL_Surface* surface = IMG_LoadTyped_RW(source, 0, "SVG");
+#endif
     SDL_RWclose(source);
     if (!surface) {
         Log::Warning("drawing {} could not be read: {}; drawing a placeholder", file.string(), IMG_GetError());
