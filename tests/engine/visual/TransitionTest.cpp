@@ -2,6 +2,7 @@
 
 #include "engine/content/TemplateLibrary.h"
 #include "engine/visual/Image.h"
+#include "engine/visual/Pulse.h"
 #include "engine/visual/ScreenAnchor.h"
 #include "engine/visual/Stamp.h"
 #include "tests/engine/visual/ScreenSize.h"
@@ -89,6 +90,27 @@ TEST_F(TransitionTest, AnchorsKeepToTheEdgesOfATallScreen) {
         Destroy(popup);
         headless.Frame();
     }
+}
+
+TEST_F(TransitionTest, APulseGrowsAndShrinksWhileShownAndRestsWhenHidden) {
+    SceneObject* bubble = headless.world().CreateObject("Bubble");
+    bubble->transform.localScale = {2, 2, 1};
+    auto* pulse = bubble->AddComponent<Pulse>();
+    pulse->scale = 1.1f;
+    pulse->period = 1.0f;
+    bubble->SetActive(false);  // shown again with these values
+    bubble->SetActive(true);
+    headless.Run(0.5);
+    EXPECT_NEAR(bubble->transform.localScale.x, 2.2f, 1e-3f);
+    headless.Run(0.5);
+    EXPECT_NEAR(bubble->transform.localScale.x, 2.0f, 1e-3f);
+    headless.Run(0.25);
+    EXPECT_GT(bubble->transform.localScale.x, 2.05f) << "it goes on";
+    bubble->SetActive(false);
+    EXPECT_FLOAT_EQ(bubble->transform.localScale.x, 2.0f);
+    bubble->SetActive(true);
+    headless.Run(0.1);
+    EXPECT_LT(bubble->transform.localScale.x, 2.1f) << "each showing starts from rest";
 }
 
 // The kit's parts are included with their values overridden beside the include.

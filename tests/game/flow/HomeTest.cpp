@@ -44,7 +44,7 @@ TEST_F(HomeTest, TheDeveloperButtonsShowOnlyInDebugBuildsAndTheVersionIsNamed) {
 TEST_F(HomeTest, TheNewAchievementDotFollowsTheProfileAndTheSignals) {
     auto dotShown = [] { return Navigator::CurrentWindow()->Find("Canvas/Row/AchievementButton/Dot")->ActiveSelf(); };
     UserProfile::SetAchievementUpdated(true);
-    Open("Home");
+    ASSERT_NE(Open("Home"), nullptr) << log.Dump();
     EXPECT_TRUE(dotShown());
     Stick::Signals::Get<AchievementWindowOpen>().Dispatch();
     EXPECT_FALSE(dotShown());
@@ -58,7 +58,7 @@ TEST_F(HomeTest, TheNewAchievementDotFollowsTheProfileAndTheSignals) {
 }
 
 TEST_F(HomeTest, TheButtonsStartTheStoryAndOpenTheTrophiesAndTheSlot) {
-    Open("Home");
+    ASSERT_NE(Open("Home"), nullptr) << log.Dump();
     Tap("Canvas/Row/SlotButton");
     ASSERT_NE(heard.slotProperty, nullptr);
     EXPECT_EQ(heard.slotProperty->SourceCaseId, Config::HOME_CASE);
@@ -94,6 +94,7 @@ TEST_F(HomeTest, DeveloperMoneyGoesPastTheCapsOnlyAtHome) {
     for (const Case& c : cases) {
         UserProfile::SetSpin(Config::BEGIN_SPINS);
         Engine::SceneObject* home = Open("Home");
+        ASSERT_NE(home, nullptr) << log.Dump();
         c.add(*home);
         EXPECT_EQ(UserProfile::GetMoney(), c.money) << c.what;
         EXPECT_EQ(UserProfile::GetSpin(), c.spins) << c.what;
