@@ -126,10 +126,10 @@ int PrintRemoteConfig(const fs::path& dataDir, std::ostream& out, bool developme
             << (set ? LocalRemoteConfigService::Format(found->second) : DefaultText(entry) + " (default)") << '\n';
     }
     LocalRemoteConfigService::Values others;
-    for (const auto& [key, value] : active) {
+    for (const auto& item : active) {  // no structured binding: clang 14 cannot capture one
         const bool known = std::any_of(Analytics::REMOTE_DEFAULTS.begin(), Analytics::REMOTE_DEFAULTS.end(),
-                                       [&](const auto& entry) { return entry.Key == key; });
-        if (!known) others.emplace(key, value);
+                                       [&](const auto& entry) { return entry.Key == item.first; });
+        if (!known) others.emplace(item.first, item.second);
     }
     if (!others.empty()) {
         out << "active values the game does not read:\n";
