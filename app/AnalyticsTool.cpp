@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -53,11 +54,15 @@ void PrintFetchTimes(const std::optional<int64_t>& fetchTime, bool developmentBu
     } else if (!fetchTime) {
         out << "at the next start\n";
     } else {
-        const int64_t due = *fetchTime + LocalRemoteConfigService::DEFAULT_CACHE_LIFETIME.count();
+        const int64_t lifetime = LocalRemoteConfigService::DEFAULT_CACHE_LIFETIME.count();
         const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
                                 std::chrono::system_clock::now().time_since_epoch())
                                 .count();
-        if (now >= due) {
+        // Compared as the game compares it, without adding to a stored time that may be damaged.
+        const int64_t due = *fetchTime > std::numeric_limits<int64_t>::max() - lifetime
+                                ? std::numeric_limits<int64_t>::max()
+                                : *fetchTime + lifetime;
+        if (*fetchTime <= now - lifetime) {
             out << "at the next start (the last is older than 12 hours)\n";
         } else {
             out << "at the first start from " << LocalTimeText(due) << " on; " << LocalRemoteConfigService::SERVER_FILE

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "app/AnalyticsTool.h"
@@ -172,6 +173,7 @@ TEST_F(AnalyticsTool, RemoteConfigSaysWhenItFetchedAndWhenItFetchesNext) {
          "last fetch: 2100-01-01 12:00:00\n"
          "next fetch: at the next start (a development build fetches at every start)\n"},
         {"never fetched", std::nullopt, false, "last fetch: none yet\nnext fetch: at the next start\n"},
+        {"damaged time at the limit", std::numeric_limits<int64_t>::max(), false, "next fetch: at the first start from "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

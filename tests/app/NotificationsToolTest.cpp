@@ -59,7 +59,8 @@ TEST_F(NotificationsToolTest, ACorruptFileIsExplainedAndLeftAsItIs) {
     EXPECT_THAT(out.str(), HasSubstr("cannot read the notifications"));
     EXPECT_THAT(out.str(), HasSubstr("notifications.json"));
     EXPECT_TRUE(fs::exists(dataDir / "notifications.json"));
-    EXPECT_FALSE(fs::exists(dataDir / "notifications.json.corrupt"));
+    // No backup under any name: reading moves nothing aside.
+    for (const auto& entry : fs::directory_iterator(dataDir)) EXPECT_EQ(entry.path().filename(), "notifications.json");
 }
 
 }  // namespace
