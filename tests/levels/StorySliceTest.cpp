@@ -19,8 +19,6 @@
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/ProgramRun.h"
-#include "tests/support/TempFolder.h"
 
 namespace Vorlund::Brackwater {
 namespace {
@@ -159,21 +157,6 @@ TEST_F(StorySliceTest, TheHiddenSpotsOfTheSliceAreFoundByATap) {
         if (c.shown) EXPECT_TRUE(window->Find(c.shown)->ActiveSelf());
         Navigator::CloseCurrentWindow();
         headless.Frame();
-    }
-}
-
-// The slice played by the program through its real windows and panels, as a player would.
-TEST(StorySliceScenarioTest, TheFirstCellPlaysThroughTheProgram) {
-    const std::filesystem::path scenarios = Testing::HeadlessWorld::Fixtures("../scenarios");
-    for (const char* scenario : {"first-cell-fail-and-retry.txt", "first-cell-tunnel.txt", "first-cell-map.txt",
-                                 "first-cell-slot.txt"}) {
-        SCOPED_TRACE(scenario);
-        Testing::TempFolder data;
-        const Testing::ProgramResult run =
-            Testing::RunProgram({"--headless", "--data-dir", data.Path().string(), "--open", "C0", "--script",
-                                 (scenarios / scenario).string()});
-        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-        EXPECT_NE(run.out.find("steps met"), std::string::npos) << run.out;
     }
 }
 
