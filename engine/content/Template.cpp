@@ -31,7 +31,7 @@ struct PendingBind {
 class EntrySource final : public FieldSource {
 public:
     EntrySource(const PendingBind& p, const std::vector<SceneObject*>& scopes) : p_(p), scopes_(scopes) {
-        for (const auto& layer : p.entry->layers) frames_.push_back(Frame{&layer.fields, layer.scope, layer.file, {}, ""});
+        for (const auto& layer : p.entry->layers) frames_.push_back(Frame{layer.fields.get(), layer.scope, layer.file, {}, ""});
         base_ = frames_.size();
     }
 
@@ -195,9 +195,15 @@ std::unique_ptr<SceneObject> Template::Build() const {
     return root;
 }
 
+Template::~Template() = default;
+
+void Template::Check() { checked_ = Build(); }
+
 SceneObject* Template::Instantiate(World& world, SceneObject* parent) const {
     try {
-        return world.Adopt(Build(), parent);
+        std::unique_ptr<SceneObject> copy = checked_ ? std::move(checked_) : Build();
+        copy->SetActive(active_);  // the flag may have changed since the check
+        return world.Adopt(std::move(copy), parent);
     } catch (const TemplateError& e) {
         Log::Error("{}", e.what());
         return nullptr;

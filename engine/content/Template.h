@@ -15,7 +15,9 @@ class World;
 // One object of a parsed template, includes already expanded.
 struct TemplateNode {
     struct FieldLayer {
-        nlohmann::json fields;  // the component's entry as written (its "type" key included)
+        // The component's entry as written (its "type" key included), inside its file's parsed
+        // document, which copies of the node share.
+        std::shared_ptr<const nlohmann::json> fields;
         int scope = 0;          // which reference scope "@path" values resolve in
         std::string file;
     };
@@ -38,6 +40,7 @@ struct TemplateNode {
 class Template {
 public:
     Template(std::string name, std::string file, TemplateNode root, int scopeCount);
+    ~Template();
 
     const std::string& Name() const { return name_; }
     const std::string& File() const { return file_; }
@@ -50,6 +53,9 @@ public:
 
     // A detached copy with every field set and no lifecycle run. Throws TemplateError.
     std::unique_ptr<SceneObject> Build() const;
+    // Builds a copy to check every field and reference, kept for the first Instantiate, so a
+    // template opened once is built once. Throws TemplateError.
+    void Check();
     // A copy in the world at the origin, under `parent` or as a root; null (logged) on error.
     SceneObject* Instantiate(World& world, SceneObject* parent = nullptr) const;
 
@@ -58,6 +64,7 @@ private:
     TemplateNode root_;
     int scopeCount_;
     bool active_;
+    mutable std::unique_ptr<SceneObject> checked_;  // the copy Check built, until a copy is asked for
 };
 
 }  // namespace Vorlund::Engine

@@ -22,8 +22,15 @@ fs::path& RootFolder() {
     return root;
 }
 
-std::map<std::string, std::unique_ptr<Template>, std::less<>>& Cache() {
-    static std::map<std::string, std::unique_ptr<Template>, std::less<>> cache;
+// Templates loaded by name and parts read for includes: each file is read, parsed and checked
+// once until the cache is cleared. Null where loading failed (reported once).
+struct CacheEntry {
+    std::unique_ptr<Template> parsed;
+    std::size_t includeDepth = 0;  // how many levels of includes the template reaches down
+};
+
+std::map<std::string, CacheEntry, std::less<>>& Cache() {
+    static std::map<std::string, CacheEntry, std::less<>> cache;
     return cache;
 }
 
@@ -55,7 +62,8 @@ class Parser {
 public:
     explicit Parser(std::vector<std::string>& chain) : chain_(chain) {}
 
-    std::unique_ptr<Template> ParseFile(std::string_view name) {
+    // A part's check copy is dropped: parts are mostly copied into other templates, not opened.
+    std::unique_ptr<Template> ParseFile(std::string_view name, bool isPart) {
         std::string file = FileOf(name).string();
         if (std::find(chain_.begin(), chain_.end(), name) != chain_.end())
             throw TemplateError(file, "", fmt::format("includes itself (through {})", fmt::join(chain_, " -> ")));
@@ -63,7 +71,8 @@ public:
         if (read.status == FileReader::STATUS::MISSING) throw TemplateError(file, "", "no such template");
         if (read.status == FileReader::STATUS::UNREADABLE)
             throw TemplateError(file, "", fmt::format("cannot be read ({})", read.reason));
-        json doc;
+        auto parsed = std::make_shared<json>();
+        json& doc = *parsed;
         try {
             doc = json::parse(read.text);
         } catch (const json::exception& e) {  // a syntax error, or a number beyond any double
@@ -73,14 +82,18 @@ public:
         TemplateLimits::Check(doc, file, chain_);
         chain_.emplace_back(name);
         file_ = file;
+        doc_ = std::move(parsed);
         scopes_ = 1;
         TemplateNode root = ParseNode(doc, "", 0);
         if (root.scope < 0) root.scope = 0;  // a root that is an include keeps its part's scope
         chain_.pop_back();
         auto t = std::make_unique<Template>(std::string(name), file, std::move(root), scopes_);
-        t->Build();  // checks every field and reference; the copy is dropped
+        if (isPart) t->Build();  // checks every field and reference
+        else t->Check();
         return t;
     }
+
+    std::size_t IncludeDepth() const { return includeDepth_; }
 
 private:
     [[noreturn]] void Fail(const std::string& path, const std::string& reason) { throw TemplateError(file_, path, reason); }
@@ -123,7 +136,7 @@ private:
         if (!kind) Fail(path, fmt::format("unknown component type '{}'", type->get<std::string>()));
         TemplateNode::ComponentEntry entry;
         entry.type = kind;
-        entry.layers.push_back({c, scope, file_});
+        entry.layers.push_back({std::shared_ptr<const json>(doc_, &c), scope, file_});
         return entry;
     }
 
@@ -159,16 +172,12 @@ private:
         if (!inc.is_string()) Fail(path, "'include': expected a template name");
         std::string partName = inc.get<std::string>();
         if (!IsSafeName(partName)) Fail(path, fmt::format("'include': '{}' is not a template name", partName));
-        if (!IsFile(FileOf(partName))) Fail(path, fmt::format("missing include '{}'", partName));
-        std::unique_ptr<Template> part;
-        {
-            Parser inner(chain_);
-            part = inner.ParseFile(partName);
-        }
-        TemplateNode node = part->Root();
+        const CacheEntry& part = Part(partName, path);
+        includeDepth_ = std::max(includeDepth_, part.includeDepth + 1);
+        TemplateNode node = part.parsed->Root();
         int offset = scopes_;
         Renumber(node, offset);
-        scopes_ += part->ScopeCount();
+        scopes_ += part.parsed->ScopeCount();
         for (const auto& [key, v] : obj.items()) {
             if (key == "include" || ReadObjectKey(node, key, v, path)) continue;
             if (key == "components") {
@@ -189,6 +198,23 @@ private:
         return node;
     }
 
+    // A part checked once is taken from the cache: what it means and whether it is valid do not
+    // depend on who includes it, except for how deep the includes nest from here.
+    const CacheEntry& Part(const std::string& partName, const std::string& path) {
+        auto& cache = Cache();
+        auto cached = cache.find(partName);
+        if (cached != cache.end() && cached->second.parsed &&
+            chain_.size() + cached->second.includeDepth <= TemplateLimits::MAX_INCLUDE_DEPTH &&
+            std::find(chain_.begin(), chain_.end(), partName) == chain_.end())
+            return cached->second;
+        if (!IsFile(FileOf(partName))) Fail(path, fmt::format("missing include '{}'", partName));
+        Parser inner(chain_);
+        std::unique_ptr<Template> parsed = inner.ParseFile(partName, true);
+        CacheEntry& entry = cache[partName];
+        if (!entry.parsed) entry = CacheEntry{std::move(parsed), inner.IncludeDepth()};
+        return entry;
+    }
+
     static void Renumber(TemplateNode& node, int offset) {
         if (node.scope >= 0) node.scope += offset;
         for (auto& c : node.components)
@@ -198,7 +224,9 @@ private:
 
     std::vector<std::string>& chain_;
     std::string file_;
+    std::shared_ptr<const json> doc_;  // what the layers read point into
     int scopes_ = 1;
+    std::size_t includeDepth_ = 0;
 };
 
 }  // namespace
@@ -212,29 +240,39 @@ const fs::path& TemplateLibrary::Root() { return RootFolder(); }
 
 bool TemplateLibrary::Exists(std::string_view name) { return IsSafeName(name) && IsFile(FileOf(name)); }
 
-std::unique_ptr<Template> TemplateLibrary::Parse(std::string_view name) {
+namespace {
+std::unique_ptr<Template> ParseNamed(std::string_view name, std::size_t& includeDepth) {
     if (!IsSafeName(name)) throw TemplateError(std::string(name), "", "not a template name");
     std::vector<std::string> chain;
     Parser parser(chain);
-    return parser.ParseFile(name);
+    std::unique_ptr<Template> parsed = parser.ParseFile(name, false);
+    includeDepth = parser.IncludeDepth();
+    return parsed;
+}
+}  // namespace
+
+std::unique_ptr<Template> TemplateLibrary::Parse(std::string_view name) {
+    std::size_t includeDepth = 0;
+    return ParseNamed(name, includeDepth);
 }
 
 Template* TemplateLibrary::Load(std::string_view name) {
     auto& cache = Cache();
-    if (auto it = cache.find(name); it != cache.end()) return it->second.get();
-    std::unique_ptr<Template> loaded;
+    if (auto it = cache.find(name); it != cache.end()) return it->second.parsed.get();
+    CacheEntry loaded;
     if (!Exists(name)) {
         Log::Warning("no template named '{}' in {}", name, RootFolder().string());
     } else {
         try {
-            loaded = Parse(name);
+            loaded.parsed = ParseNamed(name, loaded.includeDepth);
         } catch (const TemplateError& e) {
             Log::Error("{}", e.what());
         }
     }
-    Template* raw = loaded.get();
-    cache.emplace(std::string(name), std::move(loaded));  // failures too: reported once
-    return raw;
+    // Failures too, reported once. A part of a template that failed may be cached already.
+    CacheEntry& entry = cache[std::string(name)];
+    if (!entry.parsed) entry = std::move(loaded);
+    return entry.parsed.get();
 }
 
 std::vector<std::string> TemplateLibrary::AllNames() {

@@ -9,7 +9,8 @@
 
 namespace Vorlund::Engine {
 
-// Loads templates by name from the templates folder, parsed and checked once, then cached.
+// Loads templates by name from the templates folder, parsed and checked once, then cached;
+// the parts they include are cached the same way, so a part shared by many windows is read once.
 class TemplateLibrary {
 public:
     static void SetRoot(std::filesystem::path folder);
@@ -18,10 +19,12 @@ public:
     // The cached template, or null with a logged message when it is missing or invalid.
     static Template* Load(std::string_view name);
     static bool Exists(std::string_view name);
-    // Parses and checks without the cache. Throws TemplateError.
+    // Reads and checks the named template from its file, not from the cache (the parts it
+    // includes may come from there). Throws TemplateError.
     static std::unique_ptr<Template> Parse(std::string_view name);
     // Every template name under the root (for content checks).
     static std::vector<std::string> AllNames();
+    // Drops every parsed template and part: the next loads read their files again.
     static void ClearCache();
 };
 

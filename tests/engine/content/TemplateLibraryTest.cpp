@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "engine/content/Binder.h"
+#include "engine/content/TemplateLibrary.h"
+#include "engine/content/TemplateLimits.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempFolder.h"
+
+namespace Vorlund::Engine {
+namespace {
+
+class TemplateLibraryTest : public ::testing::Test {
+protected:
+    Testing::TempFolder folder;
+    Testing::HeadlessWorld headless{folder.Path()};
+
+    ~TemplateLibraryTest() override { TemplateLibrary::ClearCache(); }
+
+    void Write(const std::string& name, const std::string& text) {
+        const auto file = folder.Path() / (name + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    float PostX(const std::string& name) {
+        const Template* t = TemplateLibrary::Load(name);
+        if (!t) return -1;
+        SceneObject* copy = t->Instantiate(headless.world());
+        const SceneObject* post = copy ? copy->Find("Post") : nullptr;
+        return post ? post->transform.localPosition.x : -1;
+    }
+};
+
+// A part shared by windows is read once; clearing the cache reads the files again.
+TEST_F(TemplateLibraryTest, APartIsReadOnceUntilTheCacheIsCleared) {
+    Write("parts/Post", R"({ "name": "Post", "position": [1, 0] })");
+    Write("Yard", R"({ "name": "Yard", "children": [ { "include": "parts/Post" } ] })");
+    Write("Dock", R"({ "name": "Dock", "children": [ { "include": "parts/Post" } ] })");
+    EXPECT_EQ(PostX("Yard"), 1);
+    Write("parts/Post", R"({ "name": "Post", "position": [2, 0] })");
+    EXPECT_EQ(PostX("Dock"), 1);
+    TemplateLibrary::ClearCache();
+    EXPECT_EQ(PostX("Dock"), 2);
+    EXPECT_EQ(PostX("Yard"), 2);
+}
+
+// A part that was valid where it was first included may nest too deep where it is included
+// next: the error is the one a cold read gives.
+TEST_F(TemplateLibraryTest, ACachedPartStillCountsTowardsTheIncludeDepth) {
+    const std::size_t last = TemplateLimits::MAX_INCLUDE_DEPTH + 1;
+    for (std::size_t i = 0; i < last; ++i)
+        Write("Level" + std::to_string(i), R"({ "include": "Level)" + std::to_string(i + 1) + R"(" })");
+    Write("Level" + std::to_string(last), R"({ "name": "Post" })");
+    const auto errorOf = [] {
+        try {
+            TemplateLibrary::Parse("Level0");
+        } catch (const TemplateError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    const std::string cold = errorOf();
+    EXPECT_NE(cold.find("includes nested deeper than"), std::string::npos) << cold;
+    TemplateLibrary::ClearCache();
+    ASSERT_NE(TemplateLibrary::Load("Level1"), nullptr);
+    EXPECT_EQ(errorOf(), cold);
+}
+
+}  // namespace
+}  // namespace Vorlund::Engine
