@@ -1,6 +1,13 @@
 #include "engine/audio/OpenAlAudioBackend.h"
 
+#if defined(__EMSCRIPTEN__)
+// The browser's OpenAL has no extension header and no loopback device; it takes float samples.
+#define AL_FORMAT_MONO_FLOAT32 0x10010
+// web/audio.js: browsers start sound suspended until the player touches the page.
+extern "C" void tollybrook_audio_resume_on_gesture(ALCcontext* context);
+#else
 #include <AL/alext.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +27,7 @@ void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 namespace Vorlund::Engine {
 
+#if !defined(__EMSCRIPTEN__)
 namespace {
 
 // The loopback entry points are an extension, reached through alcGetProcAddress.
@@ -44,6 +52,7 @@ struct LoopbackApi {
 };
 
 }  // namespace
+#endif
 
 OpenAlAudioBackend::OpenAlAudioBackend(ALCdevice* device, ALCcontext* context, bool loopback)
     : device_(device), context_(context), loopback_(loopback) {}
@@ -68,10 +77,18 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::OpenDefault() {
     setenv("ALSOFT_LOGLEVEL", "0", 0);
 #endif
     ALCdevice* device = alcOpenDevice(nullptr);
-    return device ? WithContext(device, nullptr, false) : nullptr;
+    std::unique_ptr<OpenAlAudioBackend> backend = device ? WithContext(device, nullptr, false) : nullptr;
+#if defined(__EMSCRIPTEN__)
+    if (backend) tollybrook_audio_resume_on_gesture(backend->context_);
+#endif
+    return backend;
 }
 
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::OpenLoopback(int sampleRate) {
+#if defined(__EMSCRIPTEN__)
+    (void)sampleRate;
+    return nullptr;
+#else
     const LoopbackApi& api = LoopbackApi::Get();
     if (!api.Available()) return nullptr;
     ALCdevice* device = api.open(nullptr);
@@ -85,6 +102,7 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::OpenLoopback(int sampleR
                                  ALC_FREQUENCY,            sampleRate,    ALC_HRTF_SOFT,        ALC_FALSE,
                                  ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,     0};
     return WithContext(device, attributes, true);
+#endif
 }
 
 std::unique_ptr<AudioBackend> OpenAlAudioBackend::Choose(const Opener& open) {
@@ -193,11 +211,13 @@ float OpenAlAudioBackend::Position(VoiceId voice) const {
 }
 
 void OpenAlAudioBackend::Render(std::span<float> out) {
-    if (!loopback_) {
-        std::fill(out.begin(), out.end(), 0.0f);
+#if !defined(__EMSCRIPTEN__)
+    if (loopback_) {
+        LoopbackApi::Get().render(device_, out.data(), static_cast<ALCsizei>(out.size()));
         return;
     }
-    LoopbackApi::Get().render(device_, out.data(), static_cast<ALCsizei>(out.size()));
+#endif
+    std::fill(out.begin(), out.end(), 0.0f);
 }
 
 ALuint OpenAlAudioBackend::BufferFor(const AudioClipPtr& clip) {

@@ -20,10 +20,12 @@ public:
     // Gives a backend on some device, or nullptr when none opens.
     using Opener = std::function<std::unique_ptr<OpenAlAudioBackend>()>;
 
-    // The system's default output device; nullptr when there is none.
+    // The system's default output device; nullptr when there is none. In a browser it plays from
+    // the player's first touch, click or key on (browsers start sound suspended).
     static std::unique_ptr<OpenAlAudioBackend> OpenDefault();
     // A device that mixes only when Render asks it to (mono float at `sampleRate`); it needs no
-    // sound hardware, so tests hear exactly what a device would play. nullptr if OpenAL lacks it.
+    // sound hardware, so tests hear exactly what a device would play. nullptr if OpenAL lacks it
+    // (a browser's does).
     static std::unique_ptr<OpenAlAudioBackend> OpenLoopback(int sampleRate);
     // The backend for the run: what `open` gives, else the null backend, said once in the log.
     static std::unique_ptr<AudioBackend> Choose(const Opener& open = OpenDefault);

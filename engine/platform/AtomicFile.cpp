@@ -6,6 +6,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "engine/platform/WebStorage.h"
+
 namespace Vorlund::Engine {
 
 namespace fs = std::filesystem;
@@ -48,6 +50,7 @@ bool AtomicFile::Write(const fs::path& file, std::string_view contents, std::str
         fs::remove(temporary, ec);
         return false;
     }
+    WebStorage::Persist();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/platform/SaveProblems.h"
+#include "engine/platform/WebStorage.h"
 
 namespace Vorlund::Engine {
 
@@ -38,13 +39,15 @@ std::string Problem(const fs::path& folder) {
     }
     ::close(fd);
     ::unlink(probe.c_str());
-    return {};
+    // In a browser the folder is always writable, and kept only if IndexedDB is.
+    return WebStorage::Problem();
 }
 
 }  // namespace
 
 fs::path DataFolder::Resolve(const fs::path& chosen) {
     if (!chosen.empty()) return chosen;
+    if (WebStorage::ACTIVE) return WebStorage::FOLDER;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "tollybrook";
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/tollybrook";
     return fs::temp_directory_path() / "tollybrook";

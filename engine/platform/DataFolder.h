@@ -8,7 +8,8 @@ namespace Vorlund::Engine {
 // the device id, local settings.
 class DataFolder {
 public:
-    // --data-dir when given, else $XDG_DATA_HOME/tollybrook, else ~/.local/share/tollybrook.
+    // --data-dir when given, else in a browser the page's persistent folder (WebStorage), else
+    // $XDG_DATA_HOME/tollybrook, else ~/.local/share/tollybrook.
     static std::filesystem::path Resolve(const std::filesystem::path& chosen = {});
     // Creates it and checks that files can be made in it; a folder that cannot be used is one
     // save problem (SaveProblems), and the run goes on in memory.

@@ -24,13 +24,15 @@ void EventPump::Handle(const SDL_Event& e, const Letterbox& view, World& world, 
     InputSystem& input = world.System<InputSystem>();
     auto mouse = [&](int x, int y) { return view.WindowToScreen({static_cast<float>(x), static_cast<float>(y)}); };
     auto touch = [&](const SDL_TouchFingerEvent& f) { return view.NormalizedToScreen({f.x, f.y}); };
+    auto fromMouse = [](const SDL_TouchFingerEvent& f) { return f.touchId == SDL_MOUSE_TOUCHID; };
     switch (e.type) {
         case SDL_QUIT: requests.quit = true; break;
         case SDL_KEYDOWN:
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                 requests.back = true;
             break;
-        // Touches also arrive as mouse events; those are left to the finger handling.
+        // SDL repeats each touch as a mouse event and, where asked, each mouse press as a touch:
+        // a tap is taken as a finger, a click as the mouse, and their echoes are dropped.
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                 PointerDown(input, mouse(e.button.x, e.button.y), MOUSE_POINTER, view);
@@ -43,16 +45,16 @@ void EventPump::Handle(const SDL_Event& e, const Letterbox& view, World& world, 
                 input.PushUp(mouse(e.button.x, e.button.y), MOUSE_POINTER);
             break;
         case SDL_FINGERDOWN:
-            if (!finger_) {
+            if (!finger_ && !fromMouse(e.tfinger)) {
                 finger_ = e.tfinger.fingerId;
                 PointerDown(input, touch(e.tfinger), TOUCH_POINTER, view);
             }
             break;
         case SDL_FINGERMOTION:
-            if (finger_ == e.tfinger.fingerId) input.PushMove(touch(e.tfinger), TOUCH_POINTER);
+            if (finger_ == e.tfinger.fingerId && !fromMouse(e.tfinger)) input.PushMove(touch(e.tfinger), TOUCH_POINTER);
             break;
         case SDL_FINGERUP:
-            if (finger_ == e.tfinger.fingerId) {
+            if (finger_ == e.tfinger.fingerId && !fromMouse(e.tfinger)) {
                 finger_.reset();
                 input.PushUp(touch(e.tfinger), TOUCH_POINTER);
             }

@@ -17,8 +17,9 @@ struct WindowRequests {
 };
 
 // Drains SDL's event queue once a frame. The mouse and the first finger down become the
-// engine's primary pointer (in screen pixels through the letterbox); losing focus,
-// being minimised or sent to the background pauses the world, coming back resumes it.
+// engine's primary pointer (in screen pixels through the letterbox); a tap or a click is one
+// press, though SDL also sends it as the other kind. Losing focus, being minimised or sent to
+// the background pauses the world, coming back resumes it.
 class EventPump {
 public:
     static constexpr int MOUSE_POINTER = 0;

@@ -1,6 +1,7 @@
 #include "engine/store/KeyValueStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/WebStorage.h"
 #include "engine/store/StoreOpener.h"
 #include "engine/store/WalCheckpointer.h"
 
@@ -73,18 +74,21 @@ bool Find(const std::filesystem::path& path, BoundStatement& statement, std::str
     return false;
 }
 
-void Execute(const std::filesystem::path& path, BoundStatement& statement, const char* action, std::string_view key) {
-    if (statement.Step() != SQLITE_DONE) LogFailure(path, statement, action, key);
+// Answers whether the change was committed.
+bool Execute(const std::filesystem::path& path, BoundStatement& statement, const char* action, std::string_view key) {
+    if (statement.Step() == SQLITE_DONE) return true;
+    LogFailure(path, statement, action, key);
+    return false;
 }
 
 template <typename T>
-void Upsert(const std::filesystem::path& path, sqlite3_stmt* upsert, std::string_view key,
+bool Upsert(const std::filesystem::path& path, sqlite3_stmt* upsert, std::string_view key,
             KeyValueStore::VALUE_TYPE type, T value) {
     BoundStatement statement(upsert);
     statement.Bind(1, key);
     statement.Bind(2, TypeCode(type));
     statement.Bind(3, value);
-    Execute(path, statement, "write", key);
+    return Execute(path, statement, "write", key);
 }
 
 }  // namespace
@@ -128,15 +132,15 @@ KeyValueStore::KeyValueStore(std::filesystem::path filePath, StoreOpener::Result
 KeyValueStore::~KeyValueStore() = default;
 
 void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
-    Upsert(path, upsertValue.get(), key, VALUE_TYPE::INT, value);
+    if (Upsert(path, upsertValue.get(), key, VALUE_TYPE::INT, value)) Committed();
 }
 
 void KeyValueStore::SetFloat(std::string_view key, float value) {
-    Upsert(path, upsertValue.get(), key, VALUE_TYPE::FLOAT, value);
+    if (Upsert(path, upsertValue.get(), key, VALUE_TYPE::FLOAT, value)) Committed();
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    Upsert(path, upsertValue.get(), key, VALUE_TYPE::STRING, value);
+    if (Upsert(path, upsertValue.get(), key, VALUE_TYPE::STRING, value)) Committed();
 }
 
 std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
@@ -165,12 +169,12 @@ bool KeyValueStore::HasKey(std::string_view key) const {
 void KeyValueStore::DeleteKey(std::string_view key) {
     BoundStatement statement(deleteValue.get());
     statement.Bind(1, key);
-    Execute(path, statement, "delete", key);
+    if (Execute(path, statement, "delete", key)) Committed();
 }
 
 void KeyValueStore::DeleteAll() {
     BoundStatement statement(deleteAll.get());
-    Execute(path, statement, "delete", "every key");
+    if (Execute(path, statement, "delete", "every key")) Committed();
 }
 
 std::vector<KeyValueStore::Entry> KeyValueStore::Entries() const {
@@ -201,6 +205,10 @@ std::vector<KeyValueStore::Row> KeyValueStore::Rows() const {
         Log::Error("Key-value store \"{}\": cannot list the keys: {}", path.string(), sqlite3_errmsg(db.get()));
     }
     return rows;
+}
+
+void KeyValueStore::Committed() const {
+    if (!inMemory) WebStorage::Persist();
 }
 
 void KeyValueStore::Checkpoint() {

@@ -19,6 +19,7 @@ class WalCheckpointer;
 //
 // Every write is committed when the call returns: in the WAL file, which survives the process
 // being killed (synchronous NORMAL: a power cut may lose the last writes, never corrupt the file).
+// In a browser it is in the file, and in IndexedDB within a second (WebStorage).
 // Checkpoints are kept off the frame (see WalCheckpointer); call Checkpoint() when the game is
 // paused or quits. A corrupt file is moved aside for a fresh store, and a file that cannot be used
 // gives way to a store in memory, each with a logged error, so opening always gives a usable store.
@@ -92,6 +93,8 @@ public:
 
 private:
     KeyValueStore(std::filesystem::path path, StoreOpener::Result opened);
+    // A change was committed to the file: the platform is told it is to be kept.
+    void Committed() const;
 
     std::filesystem::path path;
     bool inMemory = true;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FileBackup.h"
 #include "engine/platform/SaveProblems.h"
+#include "engine/platform/WebStorage.h"
 
 #include <cstdlib>
 #include <optional>
@@ -18,6 +19,12 @@ namespace fs = std::filesystem;
 // Long enough to ride out another process (a profile listing) reading the file; it never applies
 // while the game is the only user.
 constexpr int BUSY_TIMEOUT_MS = 2000;
+
+// A browser copies the data folder to IndexedDB whole files at a time, at moments of its own. With a
+// rollback journal the database is all in its one file between statements, and a copy holds only
+// what changed; a WAL would be copied whole after every write, and could be caught in a copy apart
+// from the checkpoint that emptied it. Nor is there a thread there for checkpoints.
+constexpr bool USE_WAL = !WebStorage::ACTIVE;
 
 enum class OUTCOME { OPENED, CORRUPT, FAILED };
 
@@ -91,7 +98,9 @@ Attempt TryOpen(const fs::path& path, const StoreOpener::Schema& schema) {
     }
 
     std::string journalMode;
-    if (Status s = QueryText(db.get(), "PRAGMA journal_mode=WAL", journalMode); !s) return Fail(s);
+    if (Status s = QueryText(db.get(), USE_WAL ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", journalMode);
+        !s)
+        return Fail(s);
     if (Status s = Exec(db.get(), "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0"); !s) return Fail(s);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return {OUTCOME::OPENED, std::move(db), "", journalMode == "wal"};
@@ -152,7 +161,7 @@ StoreOpener::Result StoreOpener::Open(const fs::path& path, const Schema& schema
         attempt = TryOpen(path, schema);
     }
     if (attempt.outcome != OUTCOME::OPENED) return copyInMemory("cannot be opened (" + attempt.reason + ")");
-    if (!attempt.wal) {
+    if (USE_WAL && !attempt.wal) {
         Log::Warning("{} \"{}\" cannot use a write-ahead log; writes go straight to the file",
                      schema.title, path.string());
     }

@@ -27,8 +27,9 @@ public:
         bool wal = false;  // write-ahead log in use (a file database on a file system with shared memory)
     };
 
-    // Creates the parent folders; the connection is in WAL mode, synchronous NORMAL, without
-    // automatic checkpoints, and holds the schema's tables.
+    // Creates the parent folders; the connection is in WAL mode (a rollback journal in a browser,
+    // see WebStorage), synchronous NORMAL, without automatic checkpoints, and holds the schema's
+    // tables.
     static Result Open(const std::filesystem::path& path, const Schema& schema = KEY_VALUE);
     static Result OpenInMemory(const Schema& schema = KEY_VALUE);
     // Opens an existing file only to read it, as it is: nothing is created, repaired or moved aside,

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/EventPump.h"
+#include "tests/engine/input/InputTestScene.h"
 #include "tests/support/HeadlessWorld.h"
 
 using namespace Vorlund::Engine;
+using Vorlund::Engine::InputTesting::InputScene;
+using Vorlund::Engine::InputTesting::PointerProbe;
 using Vorlund::Testing::HeadlessWorld;
 
 namespace {
@@ -32,9 +36,10 @@ SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
     return e;
 }
 
-SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID touch = 1) {
     SDL_Event e{};
     e.type = type;
+    e.tfinger.touchId = touch;
     e.tfinger.fingerId = id;
     e.tfinger.x = x, e.tfinger.y = y;
     return e;
@@ -103,6 +108,46 @@ TEST_F(EventPumpTest, EventsThatAreNoPressOfThePointerAreIgnored) {
     for (const Case& c : cases) {
         Send({c.event});
         EXPECT_FALSE(input.IsHeld()) << c.what;
+    }
+}
+
+// SDL sends a touch also as a mouse event (a browser, a phone) and, where asked, a click also as a
+// touch (a desktop): either way the press reaches the game once.
+TEST(EventPumpPressTest, ATapOrAClickIsOnePressAndAFingerDrags) {
+    struct Case {
+        const char* what;
+        std::vector<SDL_Event> events;
+        std::vector<std::string> calls;
+        Vector2 releasedAt;  // where the last call saw the pointer, in screen pixels
+    };
+    // The middle of a 720 x 1280 screen in a 1000-wide window.
+    const Case cases[] = {
+        {"a tap, repeated as the mouse",
+         {Finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f), Mouse(SDL_MOUSEBUTTONDOWN, 500, 640, SDL_TOUCH_MOUSEID),
+          Finger(SDL_FINGERUP, 0, 0.5f, 0.5f), Mouse(SDL_MOUSEBUTTONUP, 500, 640, SDL_TOUCH_MOUSEID)},
+         {"down", "up"},
+         {360, 640}},
+        {"a click, repeated as a touch",
+         {Mouse(SDL_MOUSEBUTTONDOWN, 500, 640), Finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID),
+          Finger(SDL_FINGERUP, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID), Mouse(SDL_MOUSEBUTTONUP, 500, 640)},
+         {"down", "up"},
+         {360, 640}},
+        {"a finger dragged",
+         {Finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f), Finger(SDL_FINGERMOTION, 0, 0.65f, 0.25f),
+          Mouse(SDL_MOUSEMOTION, 650, 320, SDL_TOUCH_MOUSEID), Finger(SDL_FINGERUP, 0, 0.65f, 0.25f)},
+         {"down", "drag", "up"},
+         {510, 960}},
+    };
+    for (const Case& c : cases) {
+        InputScene scene;
+        auto* probe = scene.AddImage("Target", {0, 0}, {100, 100})->Owner().AddComponent<PointerProbe>();
+        EventPump pump;
+        WindowRequests requests;
+        const Letterbox view = Letterbox::Fit(1000, 1280, 1000, 1280);
+        for (const SDL_Event& e : c.events) pump.Handle(e, view, scene.world, requests);
+        scene.Frame();
+        EXPECT_EQ(probe->calls, c.calls) << c.what;
+        EXPECT_EQ(probe->last.screenPosition, c.releasedAt) << c.what;
     }
 }
 
