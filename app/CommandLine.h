@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Options.h"
 
@@ -17,6 +18,13 @@ public:
     // A finite number of seconds, 0 or more.
     static std::optional<double> ReadSeconds(std::string_view text);
     static std::string SecondsProblem(std::string_view text);
+
+    // The options a web page's address may give, as "?open=C0&size=1080x2340&seconds=5&seed=3".
+    static constexpr const char* PAGE_OPTIONS[] = {"open", "size", "seconds", "seed"};
+    // The address's query as command-line words, each "--name=value" (percent-decoded, '+' a
+    // space), so that a value never reads as an option of its own. Parameters that are not
+    // PAGE_OPTIONS are left out, their names added to `ignored`.
+    static std::vector<std::string> PageArguments(std::string_view query, std::vector<std::string>* ignored = nullptr);
 
     static constexpr int MIN_SIDE = 16;
     static constexpr int MAX_SIDE = 8192;

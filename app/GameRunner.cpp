@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL_timer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/platform/BackgroundWork.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/FrameTimer.h"
@@ -42,7 +44,7 @@ namespace Vorlund::App {
 
 namespace {
 constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
-// How long a headless run waits for the services' start-up on its worker before playing.
+// How long a headless run waits for the services' start-up in the background before playing.
 constexpr std::chrono::milliseconds SERVICE_START_UP_WAIT{5000};
 // The permanent objects of the game: the root controller and its services.
 constexpr const char* GAME_SCENE = "GameScene";
@@ -76,70 +78,120 @@ void GameRunner::GoBack() {
     if (Stick::Navigator::PopupCount() == 0) Stick::Navigator::ShowCurrentWindow();
 }
 
+// What lives from Start() to Finish(), in the order it is made; it goes in the reverse order.
+struct GameRunner::Session {
+    StopRequest stop;  // before the window: SDL then leaves the signals to us
+    std::unique_ptr<Engine::GameWindow> window;
+    std::optional<Engine::KeyValueStore> store;
+    std::optional<ServiceShutdown> services;
+    std::unique_ptr<Engine::AudioBackend> audio;
+    // Headless time is game time: the wall clock moves with the fixed steps. The clock
+    // outlives the world, whose last callbacks still read it.
+    std::optional<Engine::ManualClock> clock;
+    std::optional<Engine::World> world;
+    Engine::EventPump events;
+    std::optional<Engine::FrameTimer> timer;
+    double limit = 0;  // game seconds in a window; headless, the frames to play
+    std::uint64_t frames = 0;
+    bool scenarioPlayed = false;
+};
+
+GameRunner::GameRunner(Options options) : options_(std::move(options)) {}
+
+GameRunner::~GameRunner() = default;
+
 int GameRunner::Run() {
+    if (Start()) {
+        while (Frame()) WaitOutFrame();
+    }
+    return Finish();
+}
+
+bool GameRunner::Start() {
     if (!options_.script.empty()) {
         std::string problem;
         scenario_ = Scenario::Load(options_.script, problem);
         if (!scenario_) {
             std::fprintf(stderr, "tollybrook: --script %s\n", problem.c_str());
-            return 2;
+            startProblem_ = 2;
+            return false;
         }
         options_.headless = true;
     }
-    StopRequest stop;  // before the window: SDL then leaves the signals to us
-    std::unique_ptr<Engine::GameWindow> window;
+    session_ = std::make_unique<Session>();
+    Session& s = *session_;
     if (!options_.headless) {
         if (HasDisplay())
-            window = Engine::GameWindow::Open("Tollybrook", options_.size ? options_.size->width : 0,
-                                              options_.size ? options_.size->height : 0);
-        if (!window) std::puts("tollybrook: no display, running headless");
+            s.window = Engine::GameWindow::Open("Tollybrook", options_.size ? options_.size->width : 0,
+                                                options_.size ? options_.size->height : 0);
+        if (!s.window) std::puts("tollybrook: no display, running headless");
     }
     if (options_.seed) Engine::Random::InitState(*options_.seed);
     // A window reports its own size; a headless screen is the phone asked for.
-    if (!window && options_.size) Engine::Screen::SetSize(options_.size->width, options_.size->height);
+    if (!s.window && options_.size) Engine::Screen::SetSize(options_.size->width, options_.size->height);
 
     Engine::DataFolder::Use(Engine::DataFolder::Resolve(options_.dataDir));
     Engine::Settings::Load(Engine::Settings::ShippedFile(), Engine::DataFolder::File("settings.json"));
-    Engine::KeyValueStore store(Engine::DataFolder::File(PROFILE_FILE_NAME));
-    Engine::Prefs::Install(&store);
-    ServiceShutdown services;
+    s.store.emplace(Engine::DataFolder::File(PROFILE_FILE_NAME));
+    Engine::Prefs::Install(&*s.store);
+    s.services.emplace();
     // A device plays in real time, so headless runs keep the null backend's game time.
-    std::unique_ptr<Engine::AudioBackend> audio = window ? Engine::OpenAlAudioBackend::Choose() : nullptr;
-    Engine::AudioBackend::Install(audio.get());
+    if (s.window) s.audio = Engine::OpenAlAudioBackend::Choose();
+    Engine::AudioBackend::Install(s.audio.get());
     Brackwater::SoundBank::RegisterAll();
 
-    std::uint64_t frames = 0;
-    std::size_t alive = 0;
-    double seconds = 0;
-    {
-        // Headless time is game time: the wall clock moves with the fixed steps. The clock
-        // outlives the world, whose last callbacks still read it.
-        std::optional<Engine::ManualClock> clock;
-        Engine::World world;
-        if (!window) {
-            // A whole second: every whole step count then lands on the second it should.
-            clock.emplace(std::floor(Engine::SystemClock().LocalNow()));
-            Engine::Clock::Install(&*clock);
-            world.AdvanceClockWithTime(&*clock);
-        }
-
-        OpenGameScene(world);
-        frames = window ? RunWindowed(world, *window) : RunHeadless(world, *clock);
-        // Leaving the game backgrounds it first, as a phone does before it closes an app.
-        world.SendApplicationPause(true);
-        world.SendApplicationQuit();
-        alive = world.ObjectCount();
-        seconds = world.Time();
-        Stick::Navigator::Reset();
+    s.world.emplace();
+    if (!s.window) {
+        // A whole second: every whole step count then lands on the second it should.
+        s.clock.emplace(std::floor(Engine::SystemClock().LocalNow()));
+        Engine::Clock::Install(&*s.clock);
+        s.world->AdvanceClockWithTime(&*s.clock);
     }
+    OpenGameScene(*s.world);
+    if (s.window)
+        StartWindowed();
+    else
+        StartHeadless();
+    return true;
+}
+
+bool GameRunner::Frame() {
+    if (!session_ || !session_->world) return false;
+    return session_->window ? WindowedFrame() : HeadlessFrame();
+}
+
+int GameRunner::Finish() {
+    if (!session_) return startProblem_;
+    Session& s = *session_;
+    if (s.window) {
+        auto& renderer = s.world->System<Engine::Renderer>();
+        if (!options_.screenshot.empty()) {
+            renderer.Draw();
+            screenshotFailed_ =
+                !Engine::Screenshot::SavePng(s.window->Renderer(), s.window->View().Viewport(), options_.screenshot);
+        }
+        renderer.Detach();
+    } else if (!options_.screenshot.empty()) {
+        // Only the last frame is drawn: headless play costs no drawing.
+        screenshotFailed_ = !HeadlessScreenshot::Save(*s.world, options_.screenshot);
+    }
+    // Leaving the game backgrounds it first, as a phone does before it closes an app.
+    s.world->SendApplicationPause(true);
+    s.world->SendApplicationQuit();
+    const std::size_t alive = s.world->ObjectCount();
+    const double seconds = s.world->Time();
+    Stick::Navigator::Reset();
+    s.world.reset();
     Engine::Clock::Install(nullptr);
-    window.reset();
+    s.clock.reset();
+    s.window.reset();
 
     std::printf("tollybrook: %llu frames in %.2f s of game time, %zu scene objects alive\n",
-                static_cast<unsigned long long>(frames), seconds, alive);
-    store.Checkpoint();
+                static_cast<unsigned long long>(s.frames), seconds, alive);
+    s.store->Checkpoint();
     Engine::Prefs::Install(nullptr);
     Engine::AudioBackend::Install(nullptr);
+    session_.reset();  // the services' start-up gets a moment to end before they stop
     return screenshotFailed_ || scenarioFailed_ ? 1 : 0;
 }
 
@@ -155,65 +207,73 @@ void GameRunner::OpenGameScene(Engine::World& world) {
     }
 }
 
-std::uint64_t GameRunner::RunHeadless(Engine::World& world, Engine::ManualClock& clock) {
-    // Game time runs faster than the services' start-up on its worker: without the wait a
+void GameRunner::StartHeadless() {
+    // Game time runs faster than the services' start-up in the background: without the wait a
     // short run would quit before analytics is ready and lose its events, on fast machines
     // only. Services that are not available say so themselves.
     Analytics::GameAnalytics::Instance().WaitForStartUp(SERVICE_START_UP_WAIT);
     std::printf("tollybrook: headless %dx%d\n", Engine::Screen::Width(), Engine::Screen::Height());
     std::fflush(stdout);
-    if (scenario_) {
-        ScenarioRunner runner(world, clock, std::cout);
-        scenarioFailed_ = !runner.Run(*scenario_);
-        if (!options_.screenshot.empty()) screenshotFailed_ = !HeadlessScreenshot::Save(world, options_.screenshot);
-        return runner.Frames();
-    }
     // At least one frame, so that the scene is built and a screenshot shows it.
     const double step = Engine::World::FIXED_STEP;
-    const double wanted = std::max(1.0, std::round(options_.seconds.value_or(DEFAULT_HEADLESS_SECONDS) / step));
-    std::uint64_t frames = 0;
-    while (static_cast<double>(frames) < wanted && !StopRequest::Requested()) {
-        world.Tick(Engine::World::FIXED_STEP);
-        ++frames;
-    }
-    // Only the last frame is drawn: headless play costs no drawing.
-    if (!options_.screenshot.empty()) screenshotFailed_ = !HeadlessScreenshot::Save(world, options_.screenshot);
-    return frames;
+    session_->limit = std::max(1.0, std::round(options_.seconds.value_or(DEFAULT_HEADLESS_SECONDS) / step));
 }
 
-std::uint64_t GameRunner::RunWindowed(Engine::World& world, Engine::GameWindow& window) {
+bool GameRunner::HeadlessFrame() {
+    Session& s = *session_;
+    if (scenario_) {
+        // A scenario moves game time itself: it plays whole in the first frame.
+        if (s.scenarioPlayed) return false;
+        s.scenarioPlayed = true;
+        ScenarioRunner runner(*s.world, *s.clock, std::cout);
+        scenarioFailed_ = !runner.Run(*scenario_);
+        s.frames = runner.Frames();
+        return true;
+    }
+    if (static_cast<double>(s.frames) >= s.limit || StopRequest::Requested()) return false;
+    s.world->Tick(Engine::World::FIXED_STEP);
+    ++s.frames;
+    // All of it, at every frame: what a run plays never depends on how fast the machine is.
+    Engine::BackgroundWork::RunIdle(std::chrono::microseconds::max());
+    return true;
+}
+
+void GameRunner::StartWindowed() {
+    Session& s = *session_;
     std::printf("tollybrook: window %dx%d, renderer %s\n", Engine::Screen::Width(), Engine::Screen::Height(),
-                window.RendererName());
+                s.window->RendererName());
     std::fflush(stdout);
-    auto& renderer = world.System<Engine::Renderer>();
-    renderer.SetTarget(window.Renderer(), window.View().Viewport());
-    Engine::EventPump events;
-    Engine::FrameTimer timer;
-    double limit = options_.seconds.value_or(std::numeric_limits<double>::infinity());
-    std::uint64_t frames = 0;
+    s.world->System<Engine::Renderer>().SetTarget(s.window->Renderer(), s.window->View().Viewport());
+    s.limit = options_.seconds.value_or(std::numeric_limits<double>::infinity());
+    s.timer.emplace();
+}
+
+bool GameRunner::WindowedFrame() {
+    Session& s = *session_;
     // At least one frame, so that the scene is built and a screenshot shows it.
-    while (frames == 0 || world.Time() < limit) {
-        Engine::WindowRequests requests = events.Poll(window.View(), world);
-        if (requests.quit || StopRequest::Requested()) break;
-        if (requests.back) GoBack();
-        if (requests.resized) {
-            window.RefreshSize();
-            renderer.SetTarget(window.Renderer(), window.View().Viewport());
-        }
-        window.KeepAwake();
-        world.Tick(timer.Next());
-        window.Present();
-        if (++frames == 1) ReportFirstFrame();
-        // Vsync paces the loop where the display has it; elsewhere wait out the frame.
-        double rest = window.FrameSeconds() - timer.SinceLast();
-        if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+    if (s.frames > 0 && s.world->Time() >= s.limit) return false;
+    Engine::WindowRequests requests = s.events.Poll(s.window->View(), *s.world);
+    if (requests.quit || StopRequest::Requested()) return false;
+    if (requests.back) GoBack();
+    if (requests.resized) {
+        s.window->RefreshSize();
+        s.world->System<Engine::Renderer>().SetTarget(s.window->Renderer(), s.window->View().Viewport());
     }
-    if (!options_.screenshot.empty()) {
-        renderer.Draw();
-        screenshotFailed_ = !Engine::Screenshot::SavePng(window.Renderer(), window.View().Viewport(), options_.screenshot);
-    }
-    renderer.Detach();
-    return frames;
+    s.window->KeepAwake();
+    s.world->Tick(s.timer->Next());
+    s.window->Present();
+    if (++s.frames == 1) ReportFirstFrame();
+    // What is left of the frame is the idle moment for background work (where it is not on threads).
+    const double left = s.window->FrameSeconds() - s.timer->SinceLast();
+    Engine::BackgroundWork::RunIdle(std::chrono::microseconds(static_cast<std::int64_t>(std::max(0.0, left) * 1e6)));
+    return true;
+}
+
+void GameRunner::WaitOutFrame() {
+    if (!session_ || !session_->window) return;
+    // Vsync paces the loop where the display has it; elsewhere wait out the frame.
+    const double rest = session_->window->FrameSeconds() - session_->timer->SinceLast();
+    if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
 }
 
 }  // namespace Vorlund::App

@@ -13,6 +13,10 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/ResourceFolder.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace {
 
 using namespace Vorlund;
@@ -34,9 +38,48 @@ bool WindowExists(const std::string& name) {
     return false;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser: the page's address gives the options, and the page's frame callback drives the
+// game one frame per call, since nothing there may block.
+
+std::vector<std::string> Arguments(int, char** argv) {
+    std::vector<std::string> words{argv[0]};
+    std::vector<std::string> ignored;
+    for (std::string& word : App::CommandLine::PageArguments(emscripten_run_script_string("location.search"), &ignored))
+        words.push_back(std::move(word));
+    for (const std::string& name : ignored)
+        std::cerr << "tollybrook: the page parameter '" << name.substr(0, 40) << "' is not an option; ignored\n";
+    return words;
+}
+
+void BrowserFrame(void* game) {
+    auto* runner = static_cast<App::GameRunner*>(game);
+    if (runner->Frame()) return;
+    emscripten_cancel_main_loop();
+    runner->Finish();
+}
+
+int Play(const App::Options& options) {
+    auto* runner = new App::GameRunner(options);  // lives as long as the page
+    if (!runner->Start()) return runner->Finish();
+    emscripten_set_main_loop_arg(BrowserFrame, runner, 0, false);
+    return 0;
+}
+#else
+std::vector<std::string> Arguments(int argc, char** argv) { return {argv, argv + argc}; }
+
+int Play(const App::Options& options) { return App::GameRunner(options).Run(); }
+#endif
+
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int programArgc, char** programArgv) {
+    std::vector<std::string> words = Arguments(programArgc, programArgv);
+    std::vector<char*> pointers;
+    for (std::string& word : words) pointers.push_back(word.data());
+    const int argc = static_cast<int>(pointers.size());
+    char** argv = pointers.data();
+
     App::Options options;
     CLI::App cli{"Tollybrook: a stick-figure prison-break story game"};
     cli.set_version_flag("--version", std::string("tollybrook ") + TOLLYBROOK_VERSION);
@@ -92,5 +135,5 @@ int main(int argc, char** argv) {
     if (!TemplatesFound()) return 1;
     if (checkContent) return App::CheckContent(std::cout);
     if (!options.open.empty() && !WindowExists(options.open)) return 2;
-    return App::GameRunner(options).Run();
+    return Play(options);
 }

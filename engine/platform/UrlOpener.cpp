@@ -5,9 +5,13 @@
 
 #include <cctype>
 #include <cstring>
-#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/platform/BackgroundWork.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 extern char** environ;
 
@@ -15,8 +19,20 @@ namespace Vorlund::Engine {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// The page opens it in a new tab. The address reaches the script as data, never as script text.
+bool OpenInPage(const std::vector<std::string>& argv) {
+    if (argv.size() < 2) return false;
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, argv[1].c_str());
+    return true;
+}
+constexpr bool (*PLATFORM_LAUNCHER)(const std::vector<std::string>&) = &OpenInPage;
+#else
+constexpr bool (*PLATFORM_LAUNCHER)(const std::vector<std::string>&) = &UrlOpener::Spawn;
+#endif
+
 UrlOpener::Launcher& CurrentLauncher() {
-    static UrlOpener::Launcher launcher = &UrlOpener::Spawn;
+    static UrlOpener::Launcher launcher = PLATFORM_LAUNCHER;
     return launcher;
 }
 
@@ -83,7 +99,7 @@ bool UrlOpener::Open(std::string_view address) {
     return true;
 }
 
-void UrlOpener::SetLauncher(Launcher launcher) { CurrentLauncher() = launcher ? std::move(launcher) : &UrlOpener::Spawn; }
+void UrlOpener::SetLauncher(Launcher launcher) { CurrentLauncher() = launcher ? std::move(launcher) : PLATFORM_LAUNCHER; }
 
 bool UrlOpener::Spawn(const std::vector<std::string>& argv) {
     if (argv.empty()) return false;
@@ -97,8 +113,9 @@ bool UrlOpener::Spawn(const std::vector<std::string>& argv) {
         Log::Warning("{} did not start: {}", argv[0], std::strerror(rc));
         return false;
     }
-    // The opener hands the address to the browser and exits; reap it so it leaves no zombie.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    // The opener hands the address to the browser and exits; reap it so it leaves no zombie. It
+    // may also stay as the browser itself until that closes, so nobody waits for the reaping.
+    BackgroundWork::Start([pid] { waitpid(pid, nullptr, 0); });
     return true;
 }
 

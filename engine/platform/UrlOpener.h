@@ -9,7 +9,7 @@ namespace Vorlund::Engine {
 
 // Opens web addresses in the system's browser. The address is passed as one argument of
 // the opener program (xdg-open) started directly, never through a shell, so nothing in
-// it can change what runs.
+// it can change what runs. In the browser build the page opens it in a new tab.
 class UrlOpener {
 public:
     static constexpr const char* OPENER = "xdg-open";
@@ -24,7 +24,7 @@ public:
     // False, with a warning, when the address is refused or the opener did not start.
     static bool Open(std::string_view address);
 
-    // Replaces how the opener is started (tests); an empty one restores the real launcher.
+    // Replaces how the opener is started (tests); an empty one restores the platform's launcher.
     static void SetLauncher(Launcher launcher);
     // The real launcher: posix_spawnp with no shell; the child is reaped in the background.
     static bool Spawn(const std::vector<std::string>& argv);

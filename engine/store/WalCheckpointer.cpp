@@ -34,15 +34,13 @@ std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(sqlite3* writer, const s
 }
 
 WalCheckpointer::WalCheckpointer(sqlite3* writer, SqliteDatabase connection)
-    : writer(writer), connection(std::move(connection)), worker(&WalCheckpointer::Run, this) {
+    : writer(writer), connection(std::move(connection)) {
     sqlite3_wal_hook(writer, &WalCheckpointer::OnCommit, this);
 }
 
 WalCheckpointer::~WalCheckpointer() {
     sqlite3_wal_hook(writer, nullptr, nullptr);
-    signal.store(SIGNAL::STOPPING, std::memory_order_release);
-    signal.notify_one();
-    worker.join();
+    BackgroundWork::Wait(pass);
     Checkpoint();
 }
 
@@ -56,32 +54,29 @@ void WalCheckpointer::Checkpoint() {
     }
 }
 
-// Runs inside the writer's commit, on its thread: it must stay cheap.
+// Runs inside the writer's commit, on its thread: it must stay cheap (a flag, now and then a job).
 int WalCheckpointer::OnCommit(void* self, sqlite3*, const char*, int frames) {
     if (frames >= CHECKPOINT_FRAMES) static_cast<WalCheckpointer*>(self)->Request();
     return SQLITE_OK;
 }
 
 void WalCheckpointer::Request() noexcept {
-    SIGNAL expected = SIGNAL::IDLE;
-    if (signal.load(std::memory_order_relaxed) == SIGNAL::IDLE &&
-        signal.compare_exchange_strong(expected, SIGNAL::REQUESTED, std::memory_order_acq_rel)) {
-        signal.notify_one();
+    if (passing.exchange(true, std::memory_order_acq_rel)) return;
+    try {
+        pass = BackgroundWork::Start([this] { RunPass(); });
+    } catch (...) {
+        passing.store(false, std::memory_order_release);  // out of memory: the next commit asks again
     }
 }
 
-void WalCheckpointer::Run() {
-    for (;;) {
-        signal.wait(SIGNAL::IDLE, std::memory_order_acquire);
-        SIGNAL expected = SIGNAL::REQUESTED;
-        // Anything but a request is the order to stop. Clearing it first lets commits made during
-        // the pass ask for the next one.
-        if (!signal.compare_exchange_strong(expected, SIGNAL::IDLE, std::memory_order_acq_rel)) return;
+void WalCheckpointer::RunPass() {
+    {
         std::lock_guard lock(passMutex);
         if (const int code = Pass(SQLITE_CHECKPOINT_PASSIVE); code != SQLITE_OK && code != SQLITE_BUSY) {
             backgroundError.store(code, std::memory_order_relaxed);
         }
     }
+    passing.store(false, std::memory_order_release);
 }
 
 int WalCheckpointer::Pass(int mode) {

@@ -1,21 +1,23 @@
 #pragma once
+#include "engine/platform/BackgroundWork.h"
 #include "engine/store/SqliteHandle.h"
 
 #include <atomic>
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace Vorlund::Engine {
 
 // Keeps WAL checkpoints out of the writer's calls. SQLite's automatic checkpoint stalls a commit now
-// and then, so it is off: a commit that leaves the WAL past CHECKPOINT_FRAMES only raises a flag
-// (lock-free), and a worker thread with a connection of its own runs a PASSIVE checkpoint, which
-// never holds up the writer. Checkpoint() runs a full one on the caller's thread.
+// and then, so it is off: a commit that leaves the WAL past CHECKPOINT_FRAMES starts a background
+// job (see BackgroundWork), unless one is already under way, and the job runs a PASSIVE checkpoint
+// on a connection of its own, which never holds up the writer. A commit during a pass asks for no
+// other: the WAL is still long at the next commit, which asks again. Checkpoint() runs a full one
+// on the caller's thread.
 //
-// The worker touches nothing but its own connection, and never logs: a failure it meets is
-// reported by the next Checkpoint().
+// The job touches nothing but its own connection, and never logs: a failure it meets is reported
+// by the next Checkpoint().
 class WalCheckpointer {
 public:
     static constexpr int CHECKPOINT_FRAMES = 1000;
@@ -24,7 +26,7 @@ public:
     // (with a warning) when a second connection cannot be opened.
     static std::unique_ptr<WalCheckpointer> Start(sqlite3* writer, const std::filesystem::path& path);
 
-    // Stops watching, joins the worker, then checkpoints.
+    // Stops watching, waits for a pass under way, then checkpoints.
     ~WalCheckpointer();
     WalCheckpointer(const WalCheckpointer&) = delete;
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;
@@ -34,20 +36,18 @@ public:
     void Checkpoint();
 
 private:
-    enum class SIGNAL : int { IDLE, REQUESTED, STOPPING };
-
     WalCheckpointer(sqlite3* writer, SqliteDatabase connection);
     static int OnCommit(void* self, sqlite3* db, const char* schema, int frames);
     void Request() noexcept;
-    void Run();
+    void RunPass();
     int Pass(int mode);
 
     sqlite3* writer;
     SqliteDatabase connection;  // used under passMutex only
     std::mutex passMutex;
-    std::atomic<SIGNAL> signal{SIGNAL::IDLE};
+    std::atomic<bool> passing{false};  // a pass job is started and has not ended
     std::atomic<int> backgroundError{SQLITE_OK};
-    std::thread worker;
+    BackgroundWork::Task pass;  // the latest pass job; touched on the writer's thread only
 };
 
 }  // namespace Vorlund::Engine

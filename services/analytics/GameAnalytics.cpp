@@ -1,5 +1,6 @@
 #include "services/analytics/GameAnalytics.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -77,16 +78,15 @@ GameAnalytics::GameAnalytics(IAnalyticsService& analytics, IRemoteConfigService&
       owned(std::move(local)),
       analytics(analytics),
       remoteConfig(remoteConfig),
-      chainEnded(chainDone.get_future().share()),
-      chain([this] { StartUp(); }) {}
+      chain(Engine::BackgroundWork::Start([this] { StartUp(); })) {}
 
 GameAnalytics::~GameAnalytics() {
-    if (chain.joinable()) chain.join();
+    Engine::BackgroundWork::Wait(chain);
     // The services may be the wrapper's own: a fetch still running must end before they go.
-    if (fetch && fetch->valid()) fetch->wait();
+    if (fetch) Engine::BackgroundWork::Wait(*fetch);
 }
 
-// Runs on the worker thread: the dependency check, then each step after the previous has returned.
+// Runs as background work: the dependency check, then each step after the previous has returned.
 void GameAnalytics::StartUp() {
     try {
         if (analytics.CheckAndFixDependencies() == DEPENDENCY_STATUS::AVAILABLE) {
@@ -101,13 +101,14 @@ void GameAnalytics::StartUp() {
     } catch (const std::exception& error) {
         Log::Error("analytics start-up failed: {}", error.what());
     }
-    chainDone.set_value();
 }
 
 bool GameAnalytics::WaitForStartUp(std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    if (chainEnded.wait_until(deadline) != std::future_status::ready) return false;
-    if (fetch && fetch->valid()) fetch->wait_until(deadline);
+    using std::chrono::steady_clock;
+    const steady_clock::time_point start = steady_clock::now();
+    if (!Engine::BackgroundWork::Wait(chain, timeout)) return false;
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - start);
+    if (fetch) Engine::BackgroundWork::Wait(*fetch, std::max(timeout - spent, std::chrono::milliseconds(0)));
     return ReadyFlag();
 }
 

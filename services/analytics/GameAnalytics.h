@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
+#include "engine/platform/BackgroundWork.h"
 #include "framework/types/AnalyticsEnums.h"
 
 namespace Vorlund::Analytics {
@@ -31,7 +31,7 @@ public:
 #endif
 
     // The first call creates the wrapper over the local services of the data folder, which
-    // starts the start-up chain on a worker thread.
+    // starts the start-up chain as background work.
     static GameAnalytics& Instance();
     // Replaces the wrapper by one over these services (not owned; they must outlive it) and starts
     // its chain. The ready flag goes back to false first. For tests and other platforms.
@@ -47,7 +47,8 @@ public:
     GameAnalytics& operator=(const GameAnalytics&) = delete;
 
     // Waits until the start-up chain has ended and the fetch it started has finished, at most
-    // `timeout`; answers whether the services are ready. Lets a short run finish its start-up.
+    // `timeout` (running queued background work meanwhile); answers whether the services are
+    // ready. Lets a short run finish its start-up.
     bool WaitForStartUp(std::chrono::milliseconds timeout);
     // Activated remote values by key; this is what Config reads.
     IRemoteConfigService& RemoteConfig() { return remoteConfig; }
@@ -106,10 +107,8 @@ private:
     std::unique_ptr<LocalServices> owned;  // the local services when the wrapper made them
     IAnalyticsService& analytics;
     IRemoteConfigService& remoteConfig;
-    std::optional<std::shared_future<void>> fetch;
-    std::promise<void> chainDone;
-    std::shared_future<void> chainEnded;
-    std::thread chain;
+    std::optional<std::shared_future<void>> fetch;  // set by the chain before it ends
+    Engine::BackgroundWork::Task chain;
 };
 
 }  // namespace Vorlund::Analytics

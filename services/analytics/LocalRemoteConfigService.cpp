@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BackgroundWork.h"
 #include "engine/platform/FileBackup.h"
 #include "engine/platform/FileReader.h"
 #include "engine/platform/SaveProblems.h"
@@ -104,9 +105,7 @@ void LocalRemoteConfigService::NotKept(const std::string& reason) {
                                              file.string(), reason));
 }
 
-LocalRemoteConfigService::~LocalRemoteConfigService() {
-    if (inFlight.valid()) inFlight.wait();
-}
+LocalRemoteConfigService::~LocalRemoteConfigService() { Engine::BackgroundWork::Wait(inFlight); }
 
 std::optional<LocalRemoteConfigService::Value> LocalRemoteConfigService::Lookup(std::string_view key) const {
     std::lock_guard lock(mutex);
@@ -160,7 +159,7 @@ std::shared_future<void> LocalRemoteConfigService::Fetch(std::optional<std::chro
     const int64_t lifetime = cacheLifetime.value_or(DEFAULT_CACHE_LIFETIME).count();
     // Compared without a subtraction from the stored time, which a damaged cache could overflow.
     if (folder.empty() || (stored.FetchTime && *stored.FetchTime > NowSeconds() - lifetime)) return Finished();
-    inFlight = std::async(std::launch::async, [this] { RunFetch(); }).share();
+    inFlight = Engine::BackgroundWork::Start([this] { RunFetch(); });
     return inFlight;
 }
 

@@ -12,7 +12,7 @@
 namespace Vorlund::Analytics {
 
 // The remote-configuration platform of this machine. The "server" is <data>/remote_config.json, a
-// JSON object of numbers the operator edits; a fetch reads it on a worker thread. What was fetched
+// JSON object of numbers the operator edits; a fetch reads it as background work. What was fetched
 // and what is active are kept in <data>/remote_config_cache.json, so that a fetch of one run is
 // activated by the next. A malformed server file is reported and the last good values stay; a damaged
 // cache is moved aside, one that cannot be read is left alone and the run keeps its values in memory.

@@ -55,6 +55,32 @@ TEST(CommandLineTest, SecondsAreFiniteAndNotNegative) {
 }
 
 // The program refuses what it cannot use with one short line, before any game starts.
+// A page's address is outside input: each value stays one option's value, whatever it holds.
+TEST(CommandLineTest, APageAddressGivesOnlyTheGamesOptionsEachWithItsValue) {
+    struct Case {
+        const char* query;
+        std::vector<std::string> words;
+        std::vector<std::string> ignored;
+    };
+    const Case cases[] = {
+        {"", {}, {}},
+        {"?", {}, {}},
+        {"?open=Showcase&size=1080x2340", {"--open=Showcase", "--size=1080x2340"}, {}},
+        {"open=C0&seconds=2.5&seed=7", {"--open=C0", "--seconds=2.5", "--seed=7"}, {}},
+        {"?open=%43%30&&open=", {"--open=C0", "--open="}, {}},
+        {"?open=--help", {"--open=--help"}, {}},
+        {"?open=a+b%20c%2", {"--open=a b c%2"}, {}},
+        {"?open", {"--open="}, {}},
+        {"?data-dir=/&script=x&open=Home&export-sounds=%2Ftmp", {"--open=Home"}, {"data-dir", "script", "export-sounds"}},
+        {"?%6fpen=Home", {"--open=Home"}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> ignored;
+        EXPECT_EQ(CommandLine::PageArguments(c.query, &ignored), c.words) << c.query;
+        EXPECT_EQ(ignored, c.ignored) << c.query;
+    }
+}
+
 TEST(CommandLineTest, TheProgramRefusesBadValuesShortly) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--headless", "--seconds", "nan"}, {"--headless", "--seconds", "abc"}, {"--headless", "--size", "big"}}) {

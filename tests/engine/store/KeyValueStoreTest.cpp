@@ -1,6 +1,7 @@
 #include "engine/store/KeyValueStore.h"
 
 #include "tests/engine/store/StoreTestSupport.h"
+#include "tests/support/MainThreadWork.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -187,6 +188,29 @@ TEST_F(KeyValueStoreTest, BackgroundWorkerCheckpointsAGrowingWal) {
     }
     EXPECT_GT(fs::file_size(file), emptySize + 100 * 1024);
     EXPECT_EQ(store.GetString("k2999"), text);
+}
+
+// The browser has no threads: the pass waits for the frame's idle moment, and a store closed
+// before one runs it on the way out.
+TEST_F(KeyValueStoreTest, WhereJobsRunOnTheMainThreadTheCheckpointRunsAtTheNextIdleMoment) {
+    Testing::MainThreadWork browserLike;
+    const std::string text(200, 'x');
+    std::optional<KeyValueStore> store(std::in_place, file);
+    const std::uintmax_t emptySize = fs::file_size(file);
+    for (int i = 0; i < 3000; ++i) store->SetString("k" + std::to_string(i), text);
+    EXPECT_EQ(fs::file_size(file), emptySize);
+    EXPECT_EQ(BackgroundWork::Queued(), 1u);  // one pass, however many commits asked for it
+
+    BackgroundWork::RunIdle(std::chrono::microseconds(0));
+    EXPECT_GT(fs::file_size(file), emptySize + 100 * 1024);
+    EXPECT_EQ(BackgroundWork::Queued(), 0u);
+
+    for (int i = 0; i < 3000; ++i) store->SetString("m" + std::to_string(i), text);
+    EXPECT_EQ(BackgroundWork::Queued(), 1u);
+    store.reset();
+    EXPECT_EQ(BackgroundWork::Queued(), 0u);
+    store.emplace(file);
+    EXPECT_EQ(store->GetString("m2999"), text);
 }
 
 TEST_F(KeyValueStoreTest, StoreWithoutFileKeepsValuesInMemory) {

@@ -3,12 +3,14 @@
 
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "services/analytics/GameAnalytics.h"
 #include "services/analytics/LocalRemoteConfigService.h"
 #include "tests/engine/store/StoreTestSupport.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MainThreadWork.h"
 
 namespace Vorlund::Analytics {
 namespace {
@@ -183,6 +185,36 @@ TEST_F(LocalRemoteConfig, TheWrapperAnswersWithLastRunsFetchOnceActivated) {
     ASSERT_TRUE(analytics.WaitForStartUp(std::chrono::seconds(10)));
     EXPECT_EQ(analytics.RemoteConfig().GetLong("interstitial_rate"), 4);
     EXPECT_EQ(analytics.RemoteConfig().GetLong("retry_cost"), 40000);
+    GameAnalytics::Reset();
+}
+
+// The browser's way, without threads: the start-up and the fetch it starts wait for idle moments.
+TEST_F(LocalRemoteConfig, WhereJobsRunOnTheMainThreadTheStartUpAndItsFetchEndThroughIdleWork) {
+    {
+        Serve(R"({"interstitial_rate": 4})");
+        LocalRemoteConfigService previous(folder.Path());
+        previous.Fetch(ZERO).wait();
+    }
+    Serve(R"({"interstitial_rate": 6})");
+    Testing::MainThreadWork browserLike;
+    Testing::AnalyticsRecorder recorder;
+    LocalRemoteConfigService remote(folder.Path());
+    // A development build, which fetches past the cache.
+    GameAnalytics& analytics = GameAnalytics::Install(recorder, remote, true, "test-device");
+    EXPECT_FALSE(GameAnalytics::ReadyFlag());
+
+    Engine::BackgroundWork::RunIdle(std::chrono::microseconds(0));
+    EXPECT_TRUE(GameAnalytics::ReadyFlag());
+    EXPECT_EQ(recorder.DependencyCheckThread(), std::this_thread::get_id());
+    EXPECT_EQ(analytics.RemoteConfig().GetLong("interstitial_rate"), 4);
+    EXPECT_EQ(Engine::BackgroundWork::Queued(), 1u);  // the fetch
+
+    EXPECT_TRUE(analytics.WaitForStartUp(std::chrono::seconds(10)));
+    std::string error;
+    const std::optional<LocalRemoteConfigService::Stored> stored = LocalRemoteConfigService::ReadStored(folder.Path(), error);
+    ASSERT_TRUE(stored) << error;
+    EXPECT_EQ(stored->Fetched.at("interstitial_rate"), LocalRemoteConfigService::Value(int64_t{6}));
+    EXPECT_EQ(stored->Active.at("interstitial_rate"), LocalRemoteConfigService::Value(int64_t{4}));
     GameAnalytics::Reset();
 }
 
