@@ -139,6 +139,8 @@ bool GameRunner::Start() {
     if (s.window) s.audio = Engine::OpenAlAudioBackend::Choose();
     Engine::AudioBackend::Install(s.audio.get());
     Brackwater::SoundBank::RegisterAll();
+    // Home's music plays from the first frame: made before it rather than in it.
+    Brackwater::SoundBank::Prepare(Brackwater::BACKGROUND_TYPE::BG_HOME);
 
     s.world.emplace();
     if (!s.window) {

@@ -1,5 +1,6 @@
 #include "app/ScenarioRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "app/ScenarioLookup.h"
 #include "app/ScenarioTap.h"
 #include "app/StopRequest.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -103,6 +105,7 @@ std::string ScenarioRunner::Play(const ScenarioStep& step) {
         return text->text == step.rest ? std::string() : fmt::format("the text is '{}'", text->text);
     }
     if (verb == "clock") return SetClock(step);
+    if (verb == "expect-audio") return ExpectAudio(step);
     if (verb == "screenshot") {
         return HeadlessScreenshot::Save(world_, w[0]) ? std::string()
                                                       : fmt::format("the screenshot could not be saved to {}", w[0]);
@@ -158,6 +161,30 @@ std::string ScenarioRunner::Pick(int number) {
     Engine::SceneObject* item = game.BoardItem(*board, number, count);
     if (!item) return fmt::format("the board has {} items", count);
     return Tap(fmt::format("item {} ('{}')", number, item->name), *item);
+}
+
+// What the audio backend plays now, or started since the last 'played' check, of the sound
+// effects or the music; NAME is the clip's name within its folder ("BUTTON_CLICK", "BG_HOME").
+std::string ScenarioRunner::ExpectAudio(const ScenarioStep& step) {
+    const auto* backend = dynamic_cast<const Engine::NullAudioBackend*>(&Engine::AudioBackend::Current());
+    if (!backend) return "the audio backend does not tell what it plays";
+    const bool now = step.words[0] == "playing";
+    const std::string folder = step.words[1] + "/";
+    const std::string& wanted = step.words[2];
+    std::vector<std::string> names;
+    if (now) {
+        for (const std::string& clip : backend->PlayingClips())
+            if (clip.starts_with(folder)) names.push_back(clip.substr(folder.size()));
+    } else {
+        for (const auto& [clip, count] : backend->PlayCounts())
+            if (clip.starts_with(folder) && count > heard_[clip]) names.push_back(clip.substr(folder.size()));
+        for (const auto& [clip, count] : backend->PlayCounts())
+            if (clip.starts_with(folder)) heard_[clip] = count;
+    }
+    const bool met = wanted == "none" ? names.empty() : std::find(names.begin(), names.end(), wanted) != names.end();
+    if (met) return {};
+    return fmt::format("the {} {} {}", step.words[1], now ? "playing is" : "played since the last check is",
+                       Listed(names));
 }
 
 std::string ScenarioRunner::SetClock(const ScenarioStep& step) {

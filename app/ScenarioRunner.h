@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -37,6 +38,7 @@ private:
     std::string Press(const std::string& operation);
     std::string Pick(int number);
     std::string SetClock(const ScenarioStep& step);
+    std::string ExpectAudio(const ScenarioStep& step);
     void RunSeconds(double seconds);
     void Frame();
 
@@ -44,6 +46,7 @@ private:
     Engine::ManualClock& clock_;
     std::ostream& out_;
     std::uint64_t frames_ = 0;
+    std::map<std::string, std::uint64_t> heard_;  // the audio backend's play counts at the last 'played' check
 };
 
 }  // namespace Vorlund::App

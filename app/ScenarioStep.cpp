@@ -1,6 +1,5 @@
 #include "app/ScenarioStep.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fmt/format.h>
@@ -17,7 +16,7 @@ struct Form {
     std::string_view usage;
 };
 
-constexpr std::array<Form, 13> FORMS{{
+constexpr Form FORMS[] = {
     {"wait", 1, 1, "wait SECONDS"},
     {"wait-for", 2, 3, "wait-for window|popup|board|panel NAME [TIMEOUT]"},
     {"press", 1, 1, "press OPERATION"},
@@ -31,7 +30,8 @@ constexpr std::array<Form, 13> FORMS{{
     {"expect-text", 2, 1000, "expect-text PATH TEXT"},
     {"clock", 2, 2, "clock YYYY-MM-DD HH:MM:SS"},
     {"screenshot", 1, 1, "screenshot FILE"},
-}};
+    {"expect-audio", 3, 3, "expect-audio playing|played sound|music NAME|none"},
+};
 
 std::vector<std::string> Split(std::string_view text) {
     std::vector<std::string> words;
@@ -85,6 +85,10 @@ std::string ArgumentProblem(const ScenarioStep& step) {
         return fmt::format("'{}' is not a whole number", w[0]);
     if (v == "expect-panel" && w[0] != "fail" && w[0] != "success" && w[0] != "none")
         return fmt::format("a panel is fail, success or none, not '{}'", w[0]);
+    if (v == "expect-audio") {
+        if (w[0] != "playing" && w[0] != "played") return fmt::format("'{}' is not playing or played", w[0]);
+        if (w[1] != "sound" && w[1] != "music") return fmt::format("'{}' is not sound or music", w[1]);
+    }
     if (v == "clock") {
         int y, mo, d, h, mi, s;
         char tail;

@@ -41,6 +41,7 @@ void NullAudioBackend::Play(VoiceId voice) {
     if (Voice* v = Find(voice)) {
         v->position = 0;
         v->playing = v->clip != nullptr;
+        if (v->playing) ++plays_[v->clip->Name()];
     }
 }
 
@@ -54,6 +55,15 @@ void NullAudioBackend::Stop(VoiceId voice) {
 bool NullAudioBackend::IsPlaying(VoiceId voice) const {
     const Voice* v = Find(voice);
     return v && v->playing;
+}
+
+std::vector<std::string> NullAudioBackend::PlayingClips() const {
+    std::map<VoiceId, std::string> playing;
+    for (const auto& [id, voice] : voices_)
+        if (voice.playing) playing.emplace(id, voice.clip->Name());
+    std::vector<std::string> names;
+    for (auto& [id, name] : playing) names.push_back(std::move(name));
+    return names;
 }
 
 float NullAudioBackend::Position(VoiceId voice) const {

@@ -1,12 +1,17 @@
 #pragma once
+#include <cstdint>
+#include <map>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
 namespace Vorlund::Engine {
 
 // Plays nothing but keeps time as a device would: a voice advances by |pitch| × game time,
-// a one-shot stops when its clip's length has passed, a looping one wraps around.
+// a one-shot stops when its clip's length has passed, a looping one wraps around. It counts
+// what it was asked to play, so a headless run can tell what a player would have heard.
 class NullAudioBackend final : public AudioBackend {
 public:
     VoiceId CreateVoice() override;
@@ -24,6 +29,10 @@ public:
     void Advance(VoiceId voice, float seconds) override;
 
     std::size_t VoiceCount() const { return voices_.size(); }
+    // How often each clip, by name, started playing.
+    const std::map<std::string, std::uint64_t>& PlayCounts() const { return plays_; }
+    // The names of the clips playing now, in voice order.
+    std::vector<std::string> PlayingClips() const;
 
 private:
     struct Voice {
@@ -37,6 +46,7 @@ private:
     const Voice* Find(VoiceId voice) const;
 
     std::unordered_map<VoiceId, Voice> voices_;
+    std::map<std::string, std::uint64_t> plays_;  // one entry per clip name: bounded by the clips
     VoiceId nextId_ = 1;
 };
 

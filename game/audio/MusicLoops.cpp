@@ -106,14 +106,17 @@ void PlayLine(const std::vector<std::string>& tokens, Play&& play) {
     }
 }
 
+// Writes a song down as notes to play, in the order that gives the tracks their samples.
 class Arranger {
 public:
-    Arranger(const Song& song, SoundStudio& studio)
-        : song_(song), studio_(studio), eighth_(30.0f / song.bpm), chords_(Chords(song.chords)) {}
+    using Note = MusicLoops::Maker::Note;
+
+    Arranger(const Song& song, std::vector<Note>& notes)
+        : song_(song), notes_(notes), eighth_(30.0f / song.bpm), chords_(Chords(song.chords)) {}
 
     void Lead() {
         PlayLine(Tokens(song_.lead), [this](const std::string& note, int step, int length) {
-            studio_.Add({.wave = Wave::PULSE, .from = SynthVoice::NoteHz(Pitch(note)), .vibratoRate = 5.5f,
+            Add({.wave = Wave::PULSE, .from = SynthVoice::NoteHz(Pitch(note)), .vibratoRate = 5.5f,
                          .vibratoDepth = 0.008f, .envelope = {0.005f, 0.08f, 0.6f, 0.04f}, .gain = 0.3f},
                         At(step), 0.9f * eighth_ * static_cast<float>(length), true);
         });
@@ -126,7 +129,7 @@ public:
             for (const std::string& degree : pattern)
                 line.push_back(degree == "-" || degree == "." ? degree : std::to_string(chord.Step(degree[0]) - 12));
         PlayLine(line, [this](const std::string& midi, int step, int length) {
-            studio_.Add({.wave = Wave::TRIANGLE, .from = SynthVoice::NoteHz(std::stoi(midi)),
+            Add({.wave = Wave::TRIANGLE, .from = SynthVoice::NoteHz(std::stoi(midi)),
                          .envelope = {0.005f, 0.05f, 0.8f, 0.03f}, .gain = 0.5f},
                         At(step), 0.85f * eighth_ * static_cast<float>(length), true);
         });
@@ -138,7 +141,7 @@ public:
         const float sixteenth = eighth_ / 2;
         for (int bar = 0; bar < BARS; ++bar)
             for (int step = 0; step < 15; ++step)  // the last sixteenth is left free for the seam
-                studio_.Add({.wave = Wave::PULSE, .from = SynthVoice::NoteHz(chords_[bar].Step(CYCLE[step % 8]) + 12),
+                Add({.wave = Wave::PULSE, .from = SynthVoice::NoteHz(chords_[bar].Step(CYCLE[step % 8]) + 12),
                              .duty = 0.125f, .envelope = SoundStudio::Hit(0.8f * sixteenth), .gain = 0.1f},
                             At(bar * EIGHTHS_PER_BAR) + sixteenth * static_cast<float>(step), 0.8f * sixteenth);
     }
@@ -150,17 +153,17 @@ public:
             for (std::size_t step = 0; step < steps.size(); ++step) {
                 const float at = At(bar * EIGHTHS_PER_BAR) + sixteenth * static_cast<float>(step);
                 switch (steps[step]) {
-                    case 'K': studio_.Thump(at, 150, 50, 0.12f, 0.9f); break;
+                    case 'K': Thump(at, 150, 50, 0.12f, 0.9f); break;
                     case 'S':
-                        studio_.Add({.noise = true, .filter = Mode::BANDPASS, .cutoff = 1800, .resonance = 0.8f,
+                        Add({.noise = true, .filter = Mode::BANDPASS, .cutoff = 1800, .resonance = 0.8f,
                                      .envelope = SoundStudio::Hit(0.1f, 0.001f), .gain = 0.5f},
                                     at, 0.1f);
-                        studio_.Add({.wave = Wave::TRIANGLE, .from = 220, .to = 160, .envelope = SoundStudio::Hit(0.05f),
+                        Add({.wave = Wave::TRIANGLE, .from = 220, .to = 160, .envelope = SoundStudio::Hit(0.05f),
                                      .gain = 0.3f},
                                     at, 0.05f);
                         break;
                     case 'H':
-                        studio_.Add({.noise = true, .filter = Mode::HIGHPASS, .cutoff = 7000,
+                        Add({.noise = true, .filter = Mode::HIGHPASS, .cutoff = 7000,
                                      .envelope = SoundStudio::Hit(0.03f, 0.0005f), .gain = 0.25f},
                                     at, 0.03f);
                         break;
@@ -172,9 +175,15 @@ public:
 
 private:
     float At(int eighth) const { return eighth_ * static_cast<float>(eighth); }
+    void Add(const SynthVoice& voice, float at, float held, bool wrap = false) {
+        notes_.push_back([voice, at, held, wrap](SoundStudio& studio) { studio.Add(voice, at, held, wrap); });
+    }
+    void Thump(float at, float from, float to, float decay, float gain) {
+        notes_.push_back([=](SoundStudio& studio) { studio.Thump(at, from, to, decay, gain); });
+    }
 
     const Song& song_;
-    SoundStudio& studio_;
+    std::vector<Note>& notes_;
     float eighth_;
     std::vector<Chord> chords_;
 };
@@ -191,19 +200,39 @@ std::string_view MusicLoops::Name(BACKGROUND_TYPE type) {
     return song ? song->name : std::string_view{};
 }
 
-SynthBuffer MusicLoops::Make(BACKGROUND_TYPE type, int sampleRate) {
-    const Song* song = Find(type);
-    if (!song) return SynthBuffer(0, sampleRate);
-    SynthBuffer buffer(static_cast<float>(BARS * EIGHTHS_PER_BAR) * 30.0f / song->bpm, sampleRate);
-    SynthNoise noise(0x6d757369u + static_cast<std::uint32_t>(static_cast<int32_t>(type)));
-    SoundStudio studio(buffer, noise);
-    Arranger arranger(*song, studio);
+SynthBuffer MusicLoops::Make(BACKGROUND_TYPE type, int sampleRate) { return Maker(type, sampleRate).Finish(); }
+
+namespace {
+float LengthOf(const Song* song) { return song ? static_cast<float>(BARS * EIGHTHS_PER_BAR) * 30.0f / song->bpm : 0.0f; }
+}  // namespace
+
+MusicLoops::Maker::Maker(BACKGROUND_TYPE type, int sampleRate)
+    : buffer_(LengthOf(Find(type)), sampleRate),
+      noise_(0x6d757369u + static_cast<std::uint32_t>(static_cast<int32_t>(type))),
+      studio_(buffer_, noise_),
+      known_(Find(type) != nullptr) {
+    if (!known_) return;
+    Arranger arranger(*Find(type), notes_);
     arranger.Lead();
     arranger.Bass();
     arranger.Arpeggio();
     arranger.Drums();
-    studio.Finish(PEAK, true);
-    return buffer;
+}
+
+bool MusicLoops::Maker::Step(std::size_t notes) {
+    if (done_) return true;
+    for (; notes > 0 && next_ < notes_.size(); --notes) notes_[next_++](studio_);
+    if (next_ < notes_.size() || notes == 0) return false;
+    if (known_) studio_.Finish(PEAK, true);  // the levelling counts as a note of its own
+    notes_.clear();
+    done_ = true;
+    return true;
+}
+
+SynthBuffer MusicLoops::Maker::Finish() {
+    while (!Step(notes_.size() + 1)) {
+    }
+    return std::move(buffer_);
 }
 
 }  // namespace Vorlund::Brackwater

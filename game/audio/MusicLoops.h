@@ -1,8 +1,13 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/SynthBuffer.h"
+#include "engine/audio/SynthNoise.h"
 #include "framework/types/GameEnums.h"
+#include "game/audio/SoundStudio.h"
 
 namespace Vorlund::Brackwater {
 
@@ -16,6 +21,33 @@ public:
     static std::string_view Name(BACKGROUND_TYPE type);
     // The track, levelled; an empty buffer outside the enumeration. The same every time.
     static Engine::SynthBuffer Make(BACKGROUND_TYPE type, int sampleRate);
+
+    // A track made a few notes at a time, so that making it can be spread over frames; the
+    // samples are the same however the work is cut up.
+    class Maker {
+    public:
+        using Note = std::function<void(SoundStudio&)>;
+
+        Maker(BACKGROUND_TYPE type, int sampleRate);
+        Maker(const Maker&) = delete;
+        Maker& operator=(const Maker&) = delete;
+
+        // Plays up to `notes` more notes into the track, the levelling at the end counting as
+        // one; true once the track is whole.
+        bool Step(std::size_t notes);
+        bool Done() const { return done_; }
+        // The whole track, the rest of it made now. Once only.
+        Engine::SynthBuffer Finish();
+
+    private:
+        Engine::SynthBuffer buffer_;
+        Engine::SynthNoise noise_;
+        SoundStudio studio_;
+        bool known_;
+        std::vector<Note> notes_;
+        std::size_t next_ = 0;
+        bool done_ = false;
+    };
 };
 
 }  // namespace Vorlund::Brackwater

@@ -1,5 +1,7 @@
 #include "game/audio/SoundBank.h"
 
+#include <memory>
+
 #include "engine/audio/AudioClipRegistry.h"
 #include "game/audio/MusicLoops.h"
 #include "game/audio/SoundEffects.h"
@@ -7,6 +9,19 @@
 namespace Vorlund::Brackwater {
 
 namespace {
+// The tracks whose clips exist but are not made yet, the next one to make first.
+std::vector<std::weak_ptr<MusicLoops::Maker>>& Unmade() {
+    static std::vector<std::weak_ptr<MusicLoops::Maker>> makers;
+    return makers;
+}
+
+void ForgetMade() {
+    std::erase_if(Unmade(), [](const std::weak_ptr<MusicLoops::Maker>& maker) {
+        auto alive = maker.lock();
+        return !alive || alive->Done();
+    });
+}
+
 std::string Prefixed(std::string_view folder, std::string_view name) {
     return name.empty() ? std::string() : std::string(folder) + "/" + std::string(name);
 }
@@ -25,7 +40,22 @@ Engine::AudioClipPtr SoundBank::Make(SOUND_TYPE type) {
 Engine::AudioClipPtr SoundBank::Make(BACKGROUND_TYPE type) {
     std::string name = ClipName(type);
     if (name.empty()) return nullptr;
-    return std::make_shared<Engine::AudioClip>(name, [type, name] { return MusicLoops::Make(type, SAMPLE_RATE).ToClip(name); });
+    auto maker = std::make_shared<MusicLoops::Maker>(type, SAMPLE_RATE);
+    ForgetMade();
+    Unmade().push_back(maker);
+    return std::make_shared<Engine::AudioClip>(name, [maker, name] { return maker->Finish().ToClip(name); });
+}
+
+bool SoundBank::PrepareMusic(std::size_t notes) {
+    ForgetMade();
+    if (Unmade().empty()) return false;
+    Unmade().front().lock()->Step(notes);
+    return true;
+}
+
+void SoundBank::Prepare(BACKGROUND_TYPE type) {
+    // Asking for the length makes a clip that has not been made yet.
+    if (Engine::AudioClipPtr clip = Engine::AudioClipRegistry::Find(ClipName(type))) clip->Length();
 }
 
 std::vector<Engine::AudioClipPtr> SoundBank::MakeAll() {

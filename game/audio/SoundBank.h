@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@ namespace Vorlund::Brackwater {
 // The game's sounds: an effect for every SOUND_TYPE and a looping track for every
 // BACKGROUND_TYPE, mono 16-bit, registered by name for templates and the sound players.
 // Each is synthesized when it is first used, since making all of them at start would
-// cost a noticeable part of a second. Fixed seeds: the same samples on every run.
+// cost a noticeable part of a second; a track takes 15 ms or so, too long for one frame,
+// so the music player makes the tracks a few notes a frame ahead of their use
+// (PrepareMusic). Fixed seeds: the same samples on every run.
 class SoundBank {
 public:
     static constexpr int SAMPLE_RATE = 22050;
@@ -27,6 +30,12 @@ public:
 
     // Registers every clip in the AudioClipRegistry.
     static void RegisterAll();
+
+    // Makes up to `notes` more notes of the next track not made yet; false when every track
+    // of a living clip is made.
+    static bool PrepareMusic(std::size_t notes);
+    // Makes the registered track of `type` now, if it is not yet.
+    static void Prepare(BACKGROUND_TYPE type);
 };
 
 }  // namespace Vorlund::Brackwater

@@ -8,6 +8,8 @@
 #include <set>
 
 #include "engine/audio/AudioClipRegistry.h"
+#include "game/audio/BackgroundMusic.h"
+#include "game/audio/MusicLoops.h"
 
 namespace Vorlund::Brackwater {
 namespace {
@@ -133,6 +135,25 @@ TEST(SoundBankTest, RhythmicEffectsHaveTheirBeats) {
 TEST(SoundBankTest, RegisteringMakesEveryClipFindableByName) {
     SoundBank::RegisterAll();
     for (const Expected& e : Expectations()) EXPECT_NE(AudioClipRegistry::Find(e.name), nullptr) << e.name;
+    AudioClipRegistry::Clear();
+}
+
+// The music player makes the tracks a few notes a frame; they come out as if made at once.
+TEST(SoundBankTest, MusicMadeAFewNotesAtATimeIsTheSame) {
+    SoundBank::RegisterAll();
+    int frames = 0;
+    while (SoundBank::PrepareMusic(BackgroundMusic::NOTES_PER_FRAME) && frames < 100000) ++frames;
+    EXPECT_GT(frames, 4 * MusicLoops::TRACK_COUNT) << "spread over frames";
+    EXPECT_FALSE(SoundBank::PrepareMusic(BackgroundMusic::NOTES_PER_FRAME));
+    for (int32_t value = 0; value < MusicLoops::TRACK_COUNT; ++value) {
+        const auto type = static_cast<BACKGROUND_TYPE>(value);
+        AudioClipPtr made = AudioClipRegistry::Find(SoundBank::ClipName(type));
+        AudioClipPtr atOnce = MusicLoops::Make(type, SoundBank::SAMPLE_RATE).ToClip("at once");
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(std::equal(made->Pcm16Samples().begin(), made->Pcm16Samples().end(),
+                               atOnce->Pcm16Samples().begin(), atOnce->Pcm16Samples().end()))
+            << SoundBank::ClipName(type);
+    }
     AudioClipRegistry::Clear();
 }
 
