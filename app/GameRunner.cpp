@@ -145,7 +145,7 @@ bool GameRunner::Start() {
     s.world.emplace();
     if (!s.window) {
         // A whole second: every whole step count then lands on the second it should.
-        s.clock.emplace(std::floor(Engine::SystemClock().LocalNow()));
+        s.clock.emplace(scenario_ ? ScenarioRunner::START_LOCAL_SECONDS : std::floor(Engine::SystemClock().LocalNow()));
         Engine::Clock::Install(&*s.clock);
         s.world->AdvanceClockWithTime(&*s.clock);
     }

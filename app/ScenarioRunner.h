@@ -20,6 +20,9 @@ namespace Vorlund::App {
 class ScenarioRunner {
 public:
     static constexpr double DEFAULT_WAIT_FOR_SECONDS = 10.0;
+    // Local time a scenario starts at, 2026-01-01 07:00:00, so that what it meets does not
+    // depend on when it runs (before 08:00, the daily bonus waits for a clock step).
+    static constexpr double START_LOCAL_SECONDS = 1767250800.0;
 
     // `clock` is the local clock that moves with game time (the clock step sets it).
     ScenarioRunner(Engine::World& world, Engine::ManualClock& clock, std::ostream& out)

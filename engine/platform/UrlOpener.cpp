@@ -40,10 +40,18 @@ bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || 
 
 bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// RFC 3986 unreserved characters and reserved delimiters, as they stand in a well-formed address.
-bool Kept(char c) {
-    if (IsAlpha(c) || (c >= '0' && c <= '9')) return true;
-    return std::strchr("-._~:/?#[]@!$&'()*+,;=", c) != nullptr && c != '\0';
+// RFC 3986 unreserved characters.
+bool Unreserved(char c) { return IsAlpha(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~'; }
+
+// Unreserved characters and reserved delimiters, as they stand in a well-formed address.
+bool Kept(char c) { return Unreserved(c) || (std::strchr(":/?#[]@!$&'()*+,;=", c) != nullptr && c != '\0'); }
+
+void AppendEscape(std::string& out, char c) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    auto byte = static_cast<unsigned char>(c);
+    out += '%';
+    out += HEX[byte >> 4];
+    out += HEX[byte & 0xF];
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -71,20 +79,23 @@ std::optional<std::string> UrlOpener::Encode(std::string_view address) {
         Log::Warning("not opening '{}': only http and https addresses with a host are opened", address);
         return std::nullopt;
     }
-    static constexpr char HEX[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(address.size());
     for (std::size_t i = 0; i < address.size(); ++i) {
         char c = address[i];
         bool escape = c == '%' && i + 2 < address.size() && IsHex(address[i + 1]) && IsHex(address[i + 2]);
-        if (Kept(c) || escape) {
-            out += c;
-        } else {
-            auto byte = static_cast<unsigned char>(c);
-            out += '%';
-            out += HEX[byte >> 4];
-            out += HEX[byte & 0xF];
-        }
+        if (Kept(c) || escape) out += c;
+        else AppendEscape(out, c);
+    }
+    return out;
+}
+
+std::string UrlOpener::EncodeComponent(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (Unreserved(c)) out += c;
+        else AppendEscape(out, c);
     }
     return out;
 }

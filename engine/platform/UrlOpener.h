@@ -21,6 +21,10 @@ public:
     // ones percent-encoded (existing %XX escapes kept); nothing, with a warning, unless it
     // is an http or https address with a host.
     static std::optional<std::string> Encode(std::string_view address);
+    // `text` as one value inside an address (a query or fragment field): every byte but the
+    // unreserved characters percent-encoded, delimiters and "%" included, so the text cannot
+    // end its field or add one. Encode keeps these escapes as they are.
+    static std::string EncodeComponent(std::string_view text);
     // False, with a warning, when the address is refused or the opener did not start.
     static bool Open(std::string_view address);
 

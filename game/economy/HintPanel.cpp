@@ -9,7 +9,6 @@
 #include "framework/signals/GameSignals.h"
 #include "framework/signals/Signals.h"
 #include "game/economy/HintItem.h"
-#include "game/flow/Config.h"
 #include "game/profile/UserProfile.h"
 #include "services/ads/IronSourceAdManager.h"
 
@@ -35,12 +34,9 @@ void HintPanel::Bind(Binder& b) {
 }
 
 void HintPanel::Awake() {
-    if (!hintRect) {
-        MIN_HEIGHT *= Config::LOCAL_SCALE;
-        MIN_HINT_HEIGHT *= Config::LOCAL_SCALE;
-        DELTA_HEIGHT *= Config::LOCAL_SCALE;
-        if (hintWindowObject) hintRect = hintWindowObject->size;
-    }
+    // The layout terms stay in canvas pixels: the canvas keeps its width on tall screens and
+    // the rows are drawn at their own size, so terms shrunk by LOCAL_SCALE would overlap them.
+    if (!hintRect && hintWindowObject) hintRect = hintWindowObject->size;
     Ads::IronSourceAdManager::Instance().OnAchievementHintReward.AddListener(this, &HintPanel::OnHintReward);
 }
 
@@ -76,8 +72,9 @@ void HintPanel::UpdateData(std::shared_ptr<const AchievementData> data, int32_t 
 
 void HintPanel::ShowMoreHint() {
     Signals::Get<PlaySoundAdditional>().Dispatch(SOUND_TYPE::BUTTON_CLICK);
-    if (Ads::IronSourceAdManager::Instance().ShowRewardedAdForAchievementHint())
-        Signals::Get<LogAdPlace>().Dispatch(Analytics::AD_PLACE::HINT);
+    // The place is logged whether or not a video could be shown: it counts the asking.
+    Ads::IronSourceAdManager::Instance().ShowRewardedAdForAchievementHint();
+    Signals::Get<LogAdPlace>().Dispatch(Analytics::AD_PLACE::HINT);
 }
 
 void HintPanel::OnHintReward(const Ads::AdPlacement&) { HandleHint(); }

@@ -37,6 +37,31 @@ TEST(UrlOpenerTest, EncodesWhatIsUnsafeAndKeepsAWellFormedAddress) {
     }
 }
 
+TEST(UrlOpenerTest, AComponentKeepsOnlyUnreservedCharacters) {
+    struct Case {
+        std::string_view text;
+        std::string_view encoded;
+    };
+    const Case cases[] = {
+        {"Jump-now_or.never~", "Jump-now_or.never~"},
+        {"Shoot the police", "Shoot%20the%20police"},
+        {"a&b=c#d?e/f+g;h,i", "a%26b%3Dc%23d%3Fe%2Ff%2Bg%3Bh%2Ci"},
+        {":@!$'()*[]", "%3A%40%21%24%27%28%29%2A%5B%5D"},
+        {"100% sure", "100%25%20sure"},
+        {"%20", "%2520"},
+        {"N\xc3\xa3o pule!", "N%C3%A3o%20pule%21"},
+        {"line\nnext\t\"q\"<>", "line%0Anext%09%22q%22%3C%3E"},
+        {"a\0b"sv, "a%00b"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UrlOpener::EncodeComponent(c.text), c.encoded) << c.text;
+        // Escapes of a component pass the address encoding unchanged.
+        EXPECT_EQ(UrlOpener::Encode("https://t.example/#text=" + UrlOpener::EncodeComponent(c.text)),
+                  "https://t.example/#text=" + std::string(c.encoded)) << c.text;
+    }
+}
+
 TEST(UrlOpenerTest, RefusesAnythingButAWebAddressWithAHost) {
     for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "-e https://x.org", "mailto:a@b.org",
                                 "https://", "https:///path", "http://:80/", "", "ftp://example.org/"}) {
