@@ -12,6 +12,7 @@
 #include "game/audio/SoundBank.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/Config.h"
+#include "game/profile/LocalDateTime.h"
 #include "game/profile/UserProfile.h"
 #include "tests/game/flow/IntroFixture.h"
 #include "tests/support/TempFolder.h"
@@ -50,6 +51,10 @@ protected:
             SceneObject* music = headless.world().CreateObject("Music", players);
             music->AddComponent<BackgroundMusic>()->audioSource = music->AddComponent<AudioSource>();
         }
+        // Today's daily gift taken, so that no popup covers home's buttons.
+        UserProfile::SetFirstTimeCheckDailyBonusIsOver();
+        UserProfile::SetLastRewardedDayNum(1);
+        UserProfile::SetLastTimeCheckDailyBonus(LocalDateTime::Now().StoredSeconds());
         SceneObject* home = Open("Home");
         EXPECT_NE(home, nullptr) << log.Dump();
         return home;
