@@ -11,9 +11,10 @@ namespace Vorlund::Engine {
 
 std::int32_t WebTestMark::Set(std::int32_t value) {
     KeyValueStore& store = Prefs::Store();
-    const std::int32_t previous = store.GetInt(KEY, -1);
+    if (store.Path().empty()) return NOT_OPEN;
+    const std::int32_t previous = store.GetInt(KEY, NOTHING);
     store.SetInt(KEY, value);
-    if (store.GetInt(KEY, -1) == value) Log::Info("Test mark {} stored (was {})", value, previous);
+    if (store.GetInt(KEY, NOTHING) == value) Log::Info("Test mark {} stored (was {})", value, previous);
     return previous;
 }
 

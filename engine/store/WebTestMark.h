@@ -11,9 +11,11 @@ namespace Vorlund::Engine {
 class WebTestMark {
 public:
     static constexpr std::string_view KEY = "WebTestMark";
+    static constexpr std::int32_t NOTHING = -1;
+    static constexpr std::int32_t NOT_OPEN = -2;  // the program has not opened the profile yet
 
-    // Stores `value` and answers what the key held before (-1 when nothing). Logs
-    // "Test mark <value> stored" once the store holds it.
+    // Stores `value` and answers what the key held before. Logs "Test mark <value> stored" once
+    // the store holds it.
     static std::int32_t Set(std::int32_t value);
 };
 

@@ -1,5 +1,5 @@
 // When web/storage.js copies the data folder to IndexedDB, with emscripten's FS replaced by a fake
-// whose copies finish when the test says. Runs in Node.js: node --test tests/web/storage.test.js
+// whose copies finish when the test says. Runs in Node.js: node --test tests/web/storage.test.cjs
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
