@@ -37,8 +37,6 @@ public:
     // No claim yet, or the last one lies before today's 08:00.
     static bool IsNewDaySinceLastCheckingTime(LocalDateTime now);
     static bool IsLastDayRewardEligible();
-    // Today's 08:00, in the stored encoding.
-    static int32_t DayStartSeconds(LocalDateTime now);
 
     void OnClaimDailyBonus();
 
@@ -47,6 +45,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // Today's 08:00, in the stored encoding.
+    static int32_t DayStartSeconds(LocalDateTime now);
     Engine::Routine InitPanelNextFrame(int32_t step);
     Engine::Routine PayMoneyLater();
     void PayPendingMoney();
