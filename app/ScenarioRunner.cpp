@@ -11,6 +11,7 @@
 #include "app/StopRequest.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -106,6 +107,10 @@ std::string ScenarioRunner::Play(const ScenarioStep& step) {
     }
     if (verb == "clock") return SetClock(step);
     if (verb == "expect-audio") return ExpectAudio(step);
+    if (verb == "seed") {
+        Engine::Random::InitState(static_cast<std::uint32_t>(step.Number(0)));
+        return {};
+    }
     if (verb == "screenshot") {
         return HeadlessScreenshot::Save(world_, w[0]) ? std::string()
                                                       : fmt::format("the screenshot could not be saved to {}", w[0]);

@@ -29,6 +29,7 @@ constexpr Form FORMS[] = {
     {"expect-profile", 2, 1000, "expect-profile KEY VALUE"},
     {"expect-text", 2, 1000, "expect-text PATH TEXT"},
     {"clock", 2, 2, "clock YYYY-MM-DD HH:MM:SS"},
+    {"seed", 1, 1, "seed N"},
     {"screenshot", 1, 1, "screenshot FILE"},
     {"expect-audio", 3, 3, "expect-audio playing|played sound|music NAME|none"},
 };
@@ -79,6 +80,8 @@ std::string ArgumentProblem(const ScenarioStep& step) {
             return fmt::format("a panel is fail or success, not '{}'", w[1]);
         if (w.size() == 3 && !seconds(w[2])) return fmt::format("'{}' is not a number of seconds", w[2]);
     }
+    if (v == "seed" && !(IsWhole(w[0]) && w[0].size() <= 9))
+        return fmt::format("'{}' is not a seed (a whole number below 1000000000)", w[0]);
     if (v == "pick" && (!IsWhole(w[0]) || w[0] == "0"))
         return fmt::format("'{}' is not an item number (1, 2, ...)", w[0]);
     if (v == "expect-money" && !(IsWhole(w[0]) || (w[0].size() > 1 && w[0][0] == '-' && IsWhole(w[0].substr(1)))))

@@ -3,7 +3,7 @@
 
 namespace Vorlund::Brackwater {
 
-// The slot window's background: a tap on it leaves the machine at any time.
+// The slot window's background: a tap on it leaves the machine, once no spin is running.
 class SlotBack final : public Engine::Component {
 public:
     void Close();

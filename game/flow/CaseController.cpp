@@ -1,5 +1,6 @@
 #include "game/flow/CaseController.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <string_view>
@@ -100,6 +101,8 @@ void CaseController::OnDestroy() {
 void CaseController::OnApplicationPause(bool paused) {
     AdManager().OnApplicationPause(paused);
     if (paused && notificationConsole) notificationConsole->ScheduleNotifications();
+    // Game time stood still in the background; the wall clock did not.
+    if (!paused && UserProfile::GetSpin() < Config::SLOT_SPINS_LIMIT) GenerateSpinsWhileClosed();
 }
 
 void CaseController::OnApplicationQuit() { Analytic().LogTrace(UserProfile::GetCaseTrace()); }
@@ -392,7 +395,9 @@ void CaseController::StopGenerateSpin() { CancelInvoke(GENERATE_SPIN); }
 
 void CaseController::GenerateSpin() {
     if (UserProfile::GetSpin() >= Config::SLOT_SPINS_LIMIT) return;
-    UserProfile::AddSpin(Config::SLOT_PINS_GENERATE, true);
+    // A clock moved on pays the hours it skipped; one moved back still pays this hour.
+    const int32_t packages = std::max(1, Util::GetDifferentHours());
+    UserProfile::AddSpin(packages * Config::SLOT_PINS_GENERATE, true);
     Util::SaveTime(false);
 }
 

@@ -217,6 +217,45 @@ TEST_F(CaseControllerTest, SpendingSpinsRestartsOrStopsTheRegeneration) {
     EXPECT_FALSE(Generating());
 }
 
+// The wall clock moved while the game waits for its next package: 20 spins stamped at 11:20,
+// the game started at 12:00, the clock moved at 12:05, the game-time tick due at 12:20.
+struct ClockChangeCase {
+    const char* label;
+    double jump;      // seconds the wall clock moves
+    bool background;  // while the app is paused
+    int32_t spinsAfterJump;
+    int32_t spinsAfterTick;
+};
+
+void PrintTo(const ClockChangeCase& c, std::ostream* os) { *os << c.label; }
+
+class CaseControllerClockChangeTest : public CaseControllerTest,
+                                      public ::testing::WithParamInterface<ClockChangeCase> {};
+
+TEST_P(CaseControllerClockChangeTest, RegenerationPaysTheWholeHoursOfTheWallClock) {
+    const ClockChangeCase& c = GetParam();
+    LeaveEarlierRun(20, At(11, 20, 0, 4));
+    StartGame();
+    RunSeconds(headless, 5 * 60);
+
+    if (c.background) headless.world().SendApplicationPause(true);
+    headless.clock().Advance(c.jump);
+    if (c.background) headless.world().SendApplicationPause(false);
+    EXPECT_EQ(UserProfile::GetSpin(), c.spinsAfterJump);
+
+    RunSeconds(headless, 16 * 60);
+    EXPECT_EQ(UserProfile::GetSpin(), c.spinsAfterTick);
+    EXPECT_TRUE(Generating());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jumps, CaseControllerClockChangeTest,
+    ::testing::Values(ClockChangeCase{"forward 2h30: the tick pays the skipped hours", 2.5 * 3600, false, 20, 35},
+                      ClockChangeCase{"back 5h: the tick still pays its hour", -5 * 3600.0, false, 20, 25},
+                      ClockChangeCase{"3h in the background: paid on return, then on the hour", 3 * 3600.0, true,
+                                      35, 40}),
+    LABEL_NAME);
+
 // --- Rewarded videos -----------------------------------------------------------------------
 
 struct RewardSignals {
