@@ -117,13 +117,6 @@ void Selection::ArrangeItems() {
 }
 
 void Selection::Start() {
-    chestList.clear();
-    for (const auto& item : itemSelections) {
-        if (!item) continue;
-        ChestData chest(CaseId(), item->GetItemId());
-        chest.ItemSprite = item->GetSprite();
-        chestList.push_back(std::move(chest));
-    }
     Signals::Get<ItemPurchaseSignal>().AddListener(this, &Selection::OnItemPurchase);
     Signals::Get<CloseSlotForTutorial>().AddListener(this, &Selection::OnCloseSlotForTutorial);
     Signals::Get<OpenSlotCaseFromSelection>().AddListener(this, &Selection::OnOpenSlotCaseFromSelection);
@@ -276,8 +269,16 @@ void Selection::HideHand() {
 
 // --- Meta-game buttons -----------------------------------------------------------------------
 
+// Listed at the tap: a tap can come in the board's first frame, before its Start.
 void Selection::OpenSlotCase() {
     ClickSound();
+    chestList.clear();
+    for (const auto& item : itemSelections) {
+        if (!item) continue;
+        ChestData chest(CaseId(), item->GetItemId());
+        chest.ItemSprite = item->GetSprite();
+        chestList.push_back(std::move(chest));
+    }
     if (caseCom) caseCom->OpenSlotCase(chestList);
 }
 

@@ -324,6 +324,16 @@ TEST_F(SelectionTest, TheMetaButtonsReachTheRestOfTheGame) {
     EXPECT_EQ(recorder.Events("map_open").size(), 1u);
 }
 
+TEST_F(SelectionTest, TheSlotButtonListsEveryItemEvenInTheBoardsFirstFrame) {
+    Stick::Navigator::OpenWindow("Board");
+    Engine::SceneObject& board = Object(Window(), "Selection");
+    board.SetActive(true);  // shown, its Start still to come
+    BoardOf(board).OpenSlotCase();
+    ASSERT_NE(exits.lastSlot, nullptr);
+    ASSERT_EQ(exits.lastSlot->ChestList.size(), 3u);
+    EXPECT_EQ(exits.lastSlot->ChestList[0].ItemKey, "C7_1");
+}
+
 // The detail board of these cases hides achievements: (case, item on the board, what it grants).
 TEST_F(SelectionTest, TheDetailBoardGrantsTheAchievementOfItsKey) {
     struct Row {
