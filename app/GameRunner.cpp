@@ -121,7 +121,7 @@ bool GameRunner::Start() {
     session_ = std::make_unique<Session>();
     Session& s = *session_;
     if (!options_.headless) {
-        if (HasDisplay())
+        if (options_.canvas || HasDisplay())
             s.window = Engine::GameWindow::Open("Tollybrook", options_.size ? options_.size->width : 0,
                                                 options_.size ? options_.size->height : 0);
         if (!s.window) std::puts("tollybrook: no display, running headless");

@@ -59,7 +59,8 @@ void BrowserFrame(void* game) {
     runner->Finish();
 }
 
-int Play(const App::Options& options) {
+int Play(App::Options options) {
+    options.canvas = true;
     auto* runner = new App::GameRunner(options);  // lives as long as the page
     if (!runner->Start()) return runner->Finish();
     emscripten_set_main_loop_arg(BrowserFrame, runner, 0, false);
@@ -68,7 +69,7 @@ int Play(const App::Options& options) {
 #else
 std::vector<std::string> Arguments(int argc, char** argv) { return {argv, argv + argc}; }
 
-int Play(const App::Options& options) { return App::GameRunner(options).Run(); }
+int Play(App::Options options) { return App::GameRunner(std::move(options)).Run(); }
 #endif
 
 }  // namespace
