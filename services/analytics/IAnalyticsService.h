@@ -9,7 +9,8 @@ namespace Vorlund::Analytics {
 enum class DEPENDENCY_STATUS : int32_t { AVAILABLE = 0, UNAVAILABLE = 1 };
 
 // What the game needs of an analytics platform. CheckAndFixDependencies and the start-up
-// calls run on the wrapper's worker thread; events and properties come from the main thread.
+// calls run as the wrapper's background work (a thread of their own on the desktop); events
+// and properties come from the main thread.
 class IAnalyticsService {
 public:
     virtual ~IAnalyticsService() = default;
