@@ -1,10 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
+#include "game/audio/MusicLoops.h"
 #include "game/audio/SoundBank.h"
 
 namespace {
 
 using Vorlund::Brackwater::BACKGROUND_TYPE;
+using Vorlund::Brackwater::MusicLoops;
 using Vorlund::Brackwater::SOUND_TYPE;
 using Vorlund::Brackwater::SoundBank;
 
@@ -31,5 +36,29 @@ void BM_SoundBankFirstUseHomeMusic(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SoundBank::Make(BACKGROUND_TYPE::BG_HOME)->Pcm16Samples().data());
 }
 BENCHMARK(BM_SoundBankFirstUseHomeMusic)->Unit(benchmark::kMillisecond);
+
+// A turn of the background work that makes the tracks: where it shares the main thread (the
+// browser) it takes a frame's idle moment. The average and, as "worst_us", the dearest turn.
+void BM_MusicMadeInTurns(benchmark::State& state) {
+    double worst = 0, total = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        for (int32_t value = 0; value < MusicLoops::TRACK_COUNT; ++value) {
+            MusicLoops::Maker maker(static_cast<BACKGROUND_TYPE>(value), SoundBank::SAMPLE_RATE);
+            for (bool done = false; !done; ++frames) {
+                auto start = std::chrono::steady_clock::now();
+                done = maker.Step(SoundBank::NOTES_PER_TURN);
+                const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+                worst = std::max(worst, us);
+                total += us;
+            }
+            benchmark::DoNotOptimize(maker.Finish());
+        }
+    }
+    state.counters["frame_us"] = total / static_cast<double>(frames);
+    state.counters["worst_us"] = worst;
+    state.counters["turns_per_track"] = static_cast<double>(frames) / (static_cast<double>(state.iterations()) * MusicLoops::TRACK_COUNT);
+}
+BENCHMARK(BM_MusicMadeInTurns)->Unit(benchmark::kMillisecond);
 
 }  // namespace

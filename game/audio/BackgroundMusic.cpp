@@ -30,10 +30,6 @@ void BackgroundMusic::Start() {
     if (UserProfile::IsEnableMusic() && playFromStart) audioSource->Play();
 }
 
-void BackgroundMusic::Update() {
-    if (preparing) preparing = SoundBank::PrepareMusic(NOTES_PER_FRAME);
-}
-
 void BackgroundMusic::OnDestroy() {
     if (!listening) return;
     Signals::Get<PlayBackgroundMusic>().RemoveListener(this, &BackgroundMusic::Play);

@@ -220,17 +220,30 @@ MusicLoops::Maker::Maker(BACKGROUND_TYPE type, int sampleRate)
 }
 
 bool MusicLoops::Maker::Step(std::size_t notes) {
+    std::lock_guard lock(mutex_);
+    return StepLocked(notes);
+}
+
+bool MusicLoops::Maker::StepLocked(std::size_t notes) {
     if (done_) return true;
-    for (; notes > 0 && next_ < notes_.size(); --notes) notes_[next_++](studio_);
-    if (next_ < notes_.size() || notes == 0) return false;
-    if (known_) studio_.Finish(PEAK, true);  // the levelling counts as a note of its own
+    if (next_ < notes_.size()) {
+        for (; notes > 0 && next_ < notes_.size(); --notes) notes_[next_++](studio_);
+        return false;
+    }
+    if (known_) studio_.Finish(PEAK, true);  // the levelling takes a turn of its own
     notes_.clear();
     done_ = true;
     return true;
 }
 
+bool MusicLoops::Maker::Done() const {
+    std::lock_guard lock(mutex_);
+    return done_;
+}
+
 SynthBuffer MusicLoops::Maker::Finish() {
-    while (!Step(notes_.size() + 1)) {
+    std::lock_guard lock(mutex_);
+    while (!StepLocked(notes_.size())) {
     }
     return std::move(buffer_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -22,8 +23,9 @@ public:
     // The track, levelled; an empty buffer outside the enumeration. The same every time.
     static Engine::SynthBuffer Make(BACKGROUND_TYPE type, int sampleRate);
 
-    // A track made a few notes at a time, so that making it can be spread over frames; the
-    // samples are the same however the work is cut up.
+    // A track made a few notes at a time, so that making it can be spread over idle moments or
+    // done on another thread; the samples are the same however the work is cut up. Step and
+    // Finish may be called from different threads.
     class Maker {
     public:
         using Note = std::function<void(SoundStudio&)>;
@@ -32,14 +34,17 @@ public:
         Maker(const Maker&) = delete;
         Maker& operator=(const Maker&) = delete;
 
-        // Plays up to `notes` more notes into the track, the levelling at the end counting as
-        // one; true once the track is whole.
+        // Plays up to `notes` more notes into the track, or, once they are all played, levels
+        // it; true once the track is whole.
         bool Step(std::size_t notes);
-        bool Done() const { return done_; }
+        bool Done() const;
         // The whole track, the rest of it made now. Once only.
         Engine::SynthBuffer Finish();
 
     private:
+        bool StepLocked(std::size_t notes);
+
+        mutable std::mutex mutex_;
         Engine::SynthBuffer buffer_;
         Engine::SynthNoise noise_;
         SoundStudio studio_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/audio/AudioClipRegistry.h"
+#include "engine/platform/BackgroundWork.h"
 #include "game/audio/MusicLoops.h"
 #include "game/audio/SoundEffects.h"
 
@@ -19,6 +20,17 @@ void ForgetMade() {
     std::erase_if(Unmade(), [](const std::weak_ptr<MusicLoops::Maker>& maker) {
         auto alive = maker.lock();
         return !alive || alive->Done();
+    });
+}
+
+// On a thread of its own a track is made at once, in turns that let a player who wants it
+// first finish it; where jobs share the main thread, a turn a job, the rest queued after it.
+void MakeInBackground(std::shared_ptr<MusicLoops::Maker> maker) {
+    using Engine::BackgroundWork;
+    BackgroundWork::Start([maker] {
+        bool done = maker->Step(SoundBank::NOTES_PER_TURN);
+        while (!done && BackgroundWork::Mode() == BackgroundWork::MODE::THREADS) done = maker->Step(SoundBank::NOTES_PER_TURN);
+        if (!done) MakeInBackground(maker);
     });
 }
 
@@ -46,11 +58,11 @@ Engine::AudioClipPtr SoundBank::Make(BACKGROUND_TYPE type) {
     return std::make_shared<Engine::AudioClip>(name, [maker, name] { return maker->Finish().ToClip(name); });
 }
 
-bool SoundBank::PrepareMusic(std::size_t notes) {
+void SoundBank::PrepareMusic() {
     ForgetMade();
-    if (Unmade().empty()) return false;
-    Unmade().front().lock()->Step(notes);
-    return true;
+    for (const std::weak_ptr<MusicLoops::Maker>& maker : Unmade())
+        if (auto alive = maker.lock()) MakeInBackground(std::move(alive));
+    Unmade().clear();
 }
 
 void SoundBank::Prepare(BACKGROUND_TYPE type) {

@@ -12,8 +12,8 @@ namespace Vorlund::Brackwater {
 // BACKGROUND_TYPE, mono 16-bit, registered by name for templates and the sound players.
 // Each is synthesized when it is first used, since making all of them at start would
 // cost a noticeable part of a second; a track takes 15 ms or so, too long for one frame,
-// so the music player makes the tracks a few notes a frame ahead of their use
-// (PrepareMusic). Fixed seeds: the same samples on every run.
+// so the game has the tracks made in the background ahead of their use (PrepareMusic).
+// Fixed seeds: the same samples on every run.
 class SoundBank {
 public:
     static constexpr int SAMPLE_RATE = 22050;
@@ -31,9 +31,12 @@ public:
     // Registers every clip in the AudioClipRegistry.
     static void RegisterAll();
 
-    // Makes up to `notes` more notes of the next track not made yet; false when every track
-    // of a living clip is made.
-    static bool PrepareMusic(std::size_t notes);
+    // Notes a background turn makes: where turns share the main thread's idle moments, one
+    // takes under half a millisecond on average (a few dear notes reach 6 ms).
+    static constexpr std::size_t NOTES_PER_TURN = 8;
+    // Starts making, through the background work, every registered track not made yet. A
+    // track wanted before then is finished when it is first played.
+    static void PrepareMusic();
     // Makes the registered track of `type` now, if it is not yet.
     static void Prepare(BACKGROUND_TYPE type);
 };

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "engine/audio/AudioClipRegistry.h"
-#include "game/audio/BackgroundMusic.h"
+#include "engine/platform/BackgroundWork.h"
 #include "game/audio/MusicLoops.h"
+#include "tests/support/MainThreadWork.h"
 
 namespace Vorlund::Brackwater {
 namespace {
@@ -138,23 +141,32 @@ TEST(SoundBankTest, RegisteringMakesEveryClipFindableByName) {
     AudioClipRegistry::Clear();
 }
 
-// The music player makes the tracks a few notes a frame; they come out as if made at once.
-TEST(SoundBankTest, MusicMadeAFewNotesAtATimeIsTheSame) {
-    SoundBank::RegisterAll();
-    int frames = 0;
-    while (SoundBank::PrepareMusic(BackgroundMusic::NOTES_PER_FRAME) && frames < 100000) ++frames;
-    EXPECT_GT(frames, 4 * MusicLoops::TRACK_COUNT) << "spread over frames";
-    EXPECT_FALSE(SoundBank::PrepareMusic(BackgroundMusic::NOTES_PER_FRAME));
-    for (int32_t value = 0; value < MusicLoops::TRACK_COUNT; ++value) {
-        const auto type = static_cast<BACKGROUND_TYPE>(value);
-        AudioClipPtr made = AudioClipRegistry::Find(SoundBank::ClipName(type));
-        AudioClipPtr atOnce = MusicLoops::Make(type, SoundBank::SAMPLE_RATE).ToClip("at once");
-        ASSERT_NE(made, nullptr);
-        EXPECT_TRUE(std::equal(made->Pcm16Samples().begin(), made->Pcm16Samples().end(),
-                               atOnce->Pcm16Samples().begin(), atOnce->Pcm16Samples().end()))
-            << SoundBank::ClipName(type);
+// The game has the tracks made in the background: in a browser's idle moments, a turn each, or
+// on threads while the game may ask for one first. Either way they sound as if made at once.
+TEST(SoundBankTest, MusicMadeInTheBackgroundIsTheSame) {
+    for (const bool browser : {true, false}) {
+        SCOPED_TRACE(browser ? "idle moments" : "threads");
+        std::optional<Vorlund::Testing::MainThreadWork> idle;
+        if (browser) idle.emplace();
+        SoundBank::RegisterAll();
+        SoundBank::PrepareMusic();
+        if (browser) {
+            int moments = 0;
+            for (; Engine::BackgroundWork::Queued() > 0 && moments < 100000; ++moments)
+                Engine::BackgroundWork::RunIdle(std::chrono::microseconds(0));
+            EXPECT_GT(moments, 4 * MusicLoops::TRACK_COUNT) << "a turn at a time";
+        }
+        for (int32_t value = 0; value < MusicLoops::TRACK_COUNT; ++value) {
+            const auto type = static_cast<BACKGROUND_TYPE>(value);
+            AudioClipPtr made = AudioClipRegistry::Find(SoundBank::ClipName(type));
+            ASSERT_NE(made, nullptr);
+            AudioClipPtr atOnce = MusicLoops::Make(type, SoundBank::SAMPLE_RATE).ToClip("at once");
+            EXPECT_TRUE(std::equal(made->Pcm16Samples().begin(), made->Pcm16Samples().end(),
+                                   atOnce->Pcm16Samples().begin(), atOnce->Pcm16Samples().end()))
+                << SoundBank::ClipName(type);
+        }
+        AudioClipRegistry::Clear();
     }
-    AudioClipRegistry::Clear();
 }
 
 }  // namespace
