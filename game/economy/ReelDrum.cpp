@@ -13,6 +13,8 @@ TOLLYBROOK_COMPONENT(ReelDrum);
 namespace {
 constexpr float HALF_TURN = 1.5707964f;
 constexpr float EDGE_SHADE = 0.45f;  // colour of a symbol at the window's edge
+constexpr float BLUR_STRETCH = 0.15f;
+constexpr float BLUR_FADE = 0.45f;
 }  // namespace
 
 void ReelDrum::Bind(Engine::Binder& b) {
@@ -31,7 +33,7 @@ int32_t ReelDrum::ValueAt(int32_t position) const {
     return ((firstValue + position) % count + count) % count;
 }
 
-void ReelDrum::Show(float symbols) {
+void ReelDrum::Show(float symbols, float blur) {
     // Cells are dealt to the strip positions around the middle, lowest first.
     const auto nearest = static_cast<int32_t>(std::floor(symbols));
     const int32_t first = nearest - static_cast<int32_t>(cells.size() / 2) + 1;
@@ -46,9 +48,9 @@ void ReelDrum::Show(float symbols) {
         const float facing = std::cos(angle);
         cell->sprite = symbolSprites[static_cast<std::size_t>(ValueAt(position))];
         cell->transform().localPosition = {0, radius * std::sin(angle), 0};
-        cell->transform().localScale = {1, facing, 1};
+        cell->transform().localScale = {1, facing * (1 + BLUR_STRETCH * blur), 1};
         const float shade = EDGE_SHADE + (1 - EDGE_SHADE) * facing;
-        cell->color = {shade, shade, shade, 1};
+        cell->color = {shade, shade, shade, 1 - BLUR_FADE * blur};
     }
 }
 

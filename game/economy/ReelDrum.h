@@ -23,8 +23,9 @@ public:
     float symbolAngle = 1.27f;                      // radians between two symbols on the drum
     int32_t firstValue = 2;                         // symbol in the middle at strip position 0
 
-    // Shows the strip moved down by `symbols` (fractions turn the drum part way).
-    void Show(float symbols);
+    // Shows the strip moved down by `symbols` (fractions turn the drum part way); `blur` from
+    // 0 to 1 smears the symbols of a drum turning at full speed.
+    void Show(float symbols, float blur = 0);
     // Symbol value at a whole strip position.
     int32_t ValueAt(int32_t position) const;
 

@@ -93,11 +93,11 @@ void Row::MoveDown(float distance) {
     position -= distance;
     const float loop = startPosition - lowPosition;
     if (loop > 0 && position <= lowPosition) position += loop * std::ceil((lowPosition - position) / loop + 1e-6f);
-    ShowPosition();
+    ShowPosition(1);  // at full speed the symbols smear
 }
 
-void Row::ShowPosition() {
-    if (ReelDrum* view = drum.Get()) view->Show((startPosition - position) / unitDistance);
+void Row::ShowPosition(float blur) {
+    if (ReelDrum* view = drum.Get()) view->Show((startPosition - position) / unitDistance, blur);
 }
 
 }  // namespace Vorlund::Brackwater

@@ -53,7 +53,7 @@ private:
     Engine::Routine Rotate(int32_t target);
     // Moves the strip by `distance` (positive is down), wrapping every loop.
     void MoveDown(float distance);
-    void ShowPosition();
+    void ShowPosition(float blur = 0);
 
     float position = 0;
 };
