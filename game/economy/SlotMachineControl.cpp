@@ -75,14 +75,15 @@ void SlotMachineControl::Bind(Engine::Binder& b) {
     b.Field("returnSpinText", returnSpinText);
     b.Field("spinProgress", spinProgress);
     b.Field("chestReward", chestReward);
+    b.Field("chestPicture", chestPicture);
     b.Field("spinReward", spinReward);
     b.Field("handObject", handObject);
     b.Field("guide", guide);
     b.Field("hintObject", hintObject);
     b.Field("infoObject", infoObject);
-    b.Field("backButton", backButton);
     b.Field("winLine", winLine);
     b.Field("leverImage", leverImage);
+    b.Field("moneyChestSprite", moneyChestSprite);
     b.Field("nonButtonSprite", nonButtonSprite);
     b.Field("singleButtonSprite", singleButtonSprite);
     b.Field("autoButtonSprite", autoButtonSprite);
@@ -345,7 +346,8 @@ void SlotMachineControl::AddFinishCount(int32_t index, int32_t value) {
     CurValue[4] = spins;
     if (money > 0 || spins > 0) ShowWin();
     if (spins > 0) StartRoutine(SpinRewardShow());
-    else UpdateSlotMoney(money);
+    else if (money > 0) UpdateSlotMoney(money);
+    else DispatchFinishEvent();  // nothing won: a money show of 0 would never end the spin
 }
 
 void SlotMachineControl::UpdateSlotMoney(int32_t count) {
@@ -408,14 +410,13 @@ Engine::Routine SlotMachineControl::SpinRewardShow() {
 void SlotMachineControl::OpenChest() {
     TakeChestList();
     returnSpin = 0;
-    std::string sprite;
+    std::string sprite = moneyChestSprite;
     if (!ChestList || ChestList->empty()) {
         // Nothing to unlock (opened without a board): the chest pays as one opened at home,
         // so the spin still ends.
         CurValue[3] = multiplyMode * Config::CHEST_MONEY_REWARD;
     } else {
         const ChestData& chest = (*ChestList)[Engine::Random::Range(0, static_cast<int>(ChestList->size()))];
-        sprite = chest.ItemSprite;
         if (UserProfile::IsMoneyItem(chest.ItemKey)) {
             CurValue[3] = multiplyMode * Config::CHEST_MONEY_REWARD;
         } else if (Engine::Prefs::Store().GetInt(chest.ItemKey) == 1) {
@@ -424,6 +425,7 @@ void SlotMachineControl::OpenChest() {
             UserProfile::Purchase(chest.ItemKey);
             returnSpin = multiplyMode - 1;
         }
+        if (!UserProfile::IsMoneyItem(chest.ItemKey) && !chest.ItemSprite.empty()) sprite = chest.ItemSprite;
     }
     StartRoutine(ChestShow(std::move(sprite)));
 }
@@ -439,12 +441,15 @@ Engine::Routine SlotMachineControl::ChestShow(std::string sprite) {
             if (auto* picture = item->GetComponent<Engine::Image>(); picture && !sprite.empty())
                 picture->sprite = sprite;
         }
-        chest->transform.localScale = {0.6f, 0.6f, 1};
-        Engine::Tween::Scale(chest, 1.0f, 0.35f).SetEase(Engine::Ease::OutBack);
+    }
+    Engine::SceneObject* box = chestPicture.Get();
+    if (box) {
+        box->transform.localScale = {0.6f, 0.6f, 1};
+        Engine::Tween::Scale(box, 1.0f, 0.35f).SetEase(Engine::Ease::OutBack);
     }
     co_await Engine::NextFrame();
     Signals::Get<PlaySoundAdditional>().Dispatch(SOUND_TYPE::SLOT_OPEN_CHEST);
-    if (chest) Engine::Tween::ShakeRotation(chest, 1.2f, 12.0f);
+    if (box) Engine::Tween::ShakeRotation(box, 1.2f, 12.0f);
     co_await Engine::Wait(1.7f);
     if (item) {
         item->SetActive(true);

@@ -58,11 +58,11 @@ public:
 
     Engine::Ref<Engine::Text> infoText, slotMoney, remainTime, fullText, multiplyTextInfo, multiplyTextMode,
         returnSpinText;
-    Engine::Ref<Engine::SceneObject> spinProgress, chestReward, spinReward, handObject, guide, infoObject, backButton,
-        winLine;
+    Engine::Ref<Engine::SceneObject> spinProgress, chestReward, chestPicture, spinReward, handObject, guide, infoObject, winLine;
     Engine::Ref<HintTextCom> hintObject;
     Engine::Ref<Engine::Image> leverImage;
     std::string nonButtonSprite, singleButtonSprite, autoButtonSprite;
+    std::string moneyChestSprite;  // what a chest that pays money shows
     std::vector<Engine::Ref<Row>> rows;
 
     // --- Reading a landed result ------------------------------------------------------------

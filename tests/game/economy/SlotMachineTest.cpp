@@ -187,6 +187,13 @@ TEST_F(SlotMachineTest, HoldingTheLeverPlaysOnUntilItIsTappedAgain) {
     EXPECT_FALSE(machine.isRotating);
 }
 
+TEST_F(SlotMachineTest, ALandingThatWinsNothingStillEndsTheSpin) {
+    SlotMachineControl& machine = Open();
+    for (int32_t reel = 0; reel < 3; ++reel) machine.AddFinishCount(reel, reel == 1 ? 3 : 2);
+    ASSERT_EQ(desk.finished.size(), 1u);
+    EXPECT_EQ(desk.finished[0], (std::vector<int32_t>{2, 3, 2, 0, 0}));
+}
+
 // --- Reels ---------------------------------------------------------------------------------
 
 TEST_F(SlotMachineTest, ALeverSpinTravelsFurtherOnEachReel) {
