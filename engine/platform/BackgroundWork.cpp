@@ -108,8 +108,9 @@ bool BackgroundWork::Wait(const Task& task, std::chrono::milliseconds timeout) {
     while (!Ended(task)) {
         if (Clock::now() >= deadline) return false;
         if (RunQueued()) continue;
-        // Neither queued nor on a thread: it is the caller's own job, which cannot end under it.
-        if (Shared().threadsRunning.load() == 0) return false;
+        // Neither queued nor on a thread (a thread ends its job before it counts itself out): it
+        // is the caller's own job, which cannot end under it.
+        if (Shared().threadsRunning.load() == 0) return Ended(task);
         if (deadline == Clock::time_point::max()) {
             task.wait();
             return true;
