@@ -83,7 +83,8 @@ Engine::Routine Row::Rotate(int32_t target) {
         if (t >= SPRING_TIME) break;
     }
     // Exactly on the symbol's rest, free of the rounding of the frames.
-    position = startPosition - unitDistance * static_cast<float>(((CurValue - 2) % setCount + setCount) % setCount);
+    position =
+        startPosition - unitDistance * static_cast<float>(((CurValue - START_VALUE) % setCount + setCount) % setCount);
     ShowPosition();
     rowStopped = true;
     if (SlotMachineControl* control = slotController.Get()) control->AddFinishCount(index, CurValue);

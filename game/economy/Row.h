@@ -20,12 +20,13 @@ public:
     static constexpr float ROTATING_SPEED = 80;
     static constexpr float SPRING_TIME = 0.5f;      // seconds from the slow point to the report
     static constexpr float STOP_SOUND_TIME = 0.375f;
+    static constexpr int32_t START_VALUE = 2;  // the symbol shown at startPosition
 
     int32_t index = 0;
     Engine::Ref<SlotMachineControl> slotController;
     Engine::Ref<ReelDrum> drum;
 
-    int32_t CurValue = 2;  // symbol shown; kept between spins
+    int32_t CurValue = START_VALUE;  // symbol shown; kept between spins
     int32_t moveStep = 4;
     int32_t setCount = 4;
     int32_t itemCount = 4;
@@ -33,7 +34,7 @@ public:
     int32_t rotateCount = 20;
     float moveUnit = 0.5f;
     float unitDistance = 2;
-    float startPosition = 0;  // strip position (local units) where CurValue 2 shows
+    float startPosition = 0;  // strip position (local units) where START_VALUE shows
     float lowPosition = -8;   // one loop of the strip below startPosition
     bool rowStopped = true;
 

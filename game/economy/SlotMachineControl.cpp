@@ -356,7 +356,8 @@ void SlotMachineControl::UpdateSlotMoney(int32_t count) {
     if (count <= 0) return;
     MoneyPool::SimulateText(text, count, 0, Config::MONEY_SIMULATION_TIME, 0.5f);
     const auto coins = static_cast<int32_t>(std::floor(std::sqrt(std::floor(count / 2000.0)))) + 7;
-    Signals::Get<MoneyFlyingEvent>().Dispatch(std::make_shared<const MoneyFlyingInfo>(startPos, coins, MOVING_STYLE::DOUBLE));
+    Signals::Get<MoneyFlyingEvent>().Dispatch(
+        std::make_shared<const MoneyFlyingInfo>(startPos, coins, MOVING_STYLE::DOUBLE));
     StartRoutine(FinishAfter(FINISH_DELAY));
 }
 

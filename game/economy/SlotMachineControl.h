@@ -58,7 +58,8 @@ public:
 
     Engine::Ref<Engine::Text> infoText, slotMoney, remainTime, fullText, multiplyTextInfo, multiplyTextMode,
         returnSpinText;
-    Engine::Ref<Engine::SceneObject> spinProgress, chestReward, chestPicture, spinReward, handObject, guide, infoObject, winLine;
+    Engine::Ref<Engine::SceneObject> spinProgress, chestReward, chestPicture, spinReward, handObject, guide, infoObject,
+        winLine;
     Engine::Ref<HintTextCom> hintObject;
     Engine::Ref<Engine::Image> leverImage;
     std::string nonButtonSprite, singleButtonSprite, autoButtonSprite;

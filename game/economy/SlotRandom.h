@@ -6,7 +6,16 @@
 namespace Vorlund::Brackwater {
 
 // Result classes of a spin, in the order of their weights.
-enum class SLOT_RESULT : int32_t { SPIN3 = 0, CHEST3 = 1, BAG3 = 2, BAG2 = 3, BAG1 = 4, COIN3 = 5, COIN2 = 6, COIN1 = 7 };
+enum class SLOT_RESULT : int32_t {
+    SPIN3 = 0,
+    CHEST3 = 1,
+    BAG3 = 2,
+    BAG2 = 3,
+    BAG1 = 4,
+    COIN3 = 5,
+    COIN2 = 6,
+    COIN1 = 7
+};
 
 // The slot machine's result generator. A spin is decided before the reels turn: a class is
 // drawn by weight, then turned into the three symbols the reels must land on. The root

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,14 @@ using Stick::Signals;
 // Seeds whose first draw is a chest (seed 9) and three bags (seed 21).
 constexpr std::uint32_t CHEST_SEED = 9;
 constexpr std::uint32_t BAG3_SEED = 21;
+
+// Test names from the cases' labels.
+constexpr auto LABEL_NAME = [](const auto& info) {
+    std::string name = info.param.label;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+};
 
 // Stands in for the root controller: keeps what each spin reports and unblocks the machine.
 struct SlotDesk {
@@ -140,12 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BetCase{"three spins at bet 3 leave none, the bet drops", 3, 2, 3, std::nullopt, true, 0, 1},
                       BetCase{"ten spins at bet 3 keep the bet", 10, 2, 3, std::nullopt, true, 7, 3},
                       BetCase{"fewer spins than the bet: the bet resets", 3, 2, 3, 2, false, 2, 1}),
-    [](const auto& info) {
-        std::string name = info.param.label;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    LABEL_NAME);
 
 TEST_F(SlotMachineTest, ABag3WinAtBet2PaysDoubleAndSendsCoins) {
     UserProfile::SetSpin(10);
@@ -235,7 +239,8 @@ TEST_P(SlotFrameRateTest, EveryReelLandsOnTheDrawnSymbol) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, SlotFrameRateTest, ::testing::Values(1 / 120.0f, 1 / 60.0f, 1 / 20.0f, 0.1f, 0.25f, 0.7f));
+INSTANTIATE_TEST_SUITE_P(Frames, SlotFrameRateTest,
+                         ::testing::Values(1 / 120.0f, 1 / 60.0f, 1 / 20.0f, 0.1f, 0.25f, 0.7f));
 
 // --- Chests --------------------------------------------------------------------------------
 
@@ -292,12 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChestCase{"from home at bet 2 pays money", std::nullopt, true, false, 1, 160000, 8, false},
         ChestCase{"a board with no chest left pays money", std::vector<int32_t>{}, false, false, 0, 80000, 9, false},
         ChestCase{"opened without a chest list pays money", std::nullopt, false, false, 0, 80000, 9, false}),
-    [](const auto& info) {
-        std::string name = info.param.label;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    LABEL_NAME);
 
 // --- Spins for a video ---------------------------------------------------------------------
 
