@@ -14,7 +14,7 @@ var TollybrookStorageLibrary = {
   $TollybrookStorage__postset: 'addOnPreRun(TollybrookStorage.mount); Module["tollybrookStorage"] = TollybrookStorage;',
   $TollybrookStorage: {
     FOLDER: '/data',  // WebStorage::FOLDER
-    DELAY_MS: 200,
+    DELAY_MS: 100,
     COPY_TIMEOUT_MS: 5000,
     loaded: false,  // IndexedDB's files are in the folder
     problem: '',  // why the folder is not kept, for WebStorage::Problem
@@ -23,7 +23,7 @@ var TollybrookStorageLibrary = {
     again: false,  // a write came while a copy was in flight
     urgent: false,  // ... and the page was hidden meanwhile
     timer: null,
-    pendingSince: null,  // when the oldest write not yet in IndexedDB was made (performance.now())
+    pendingSince: null,  // when the oldest write not yet in IndexedDB was made (Date.now())
     // From a write to IndexedDB holding it, in ms: the last copy's and the longest (for tests).
     lastLatencyMs: null,
     maxLatencyMs: null,
@@ -53,7 +53,7 @@ var TollybrookStorageLibrary = {
     persist: function () {
       var S = TollybrookStorage;
       if (!S.loaded) return;
-      if (S.pendingSince === null) S.pendingSince = performance.now();
+      if (S.pendingSince === null) S.pendingSince = Date.now();
       if (S.syncing) {
         S.again = true;
       } else if (S.timer === null) {
@@ -86,13 +86,15 @@ var TollybrookStorageLibrary = {
         if (error) {
           S.fail('a copy to IndexedDB failed', error);
         } else if (since !== null) {
-          S.lastLatencyMs = performance.now() - since;
+          S.lastLatencyMs = Date.now() - since;
           S.maxLatencyMs = Math.max(S.maxLatencyMs || 0, S.lastLatencyMs);
         }
         if (!S.again) return;
-        var urgent = S.urgent;
+        // A write that waited out the delay during the copy is copied at once.
+        var waited = S.pendingSince === null ? 0 : Date.now() - S.pendingSince;
+        var urgent = S.urgent || waited >= S.DELAY_MS;
         S.again = S.urgent = false;
-        if (urgent) S.sync(); else S.persist();
+        if (urgent) S.sync(); else S.timer = setTimeout(S.sync, S.DELAY_MS - waited);
       }
       var watchdog = setTimeout(function () { done('no answer in ' + S.COPY_TIMEOUT_MS + ' ms'); }, S.COPY_TIMEOUT_MS);
       FS.syncfs(false, done);

@@ -35,7 +35,7 @@ function load() {
 }
 
 test('copies of the data folder', async (t) => {
-  t.mock.timers.enable({ apis: ['setTimeout'] });
+  t.mock.timers.enable({ apis: ['setTimeout', 'Date'] });
   const cases = [
     {
       what: 'nothing is copied over a folder that IndexedDB did not fill',
@@ -74,8 +74,7 @@ test('copies of the data folder', async (t) => {
         t.mock.timers.tick(storage.DELAY_MS);
         assert.strictEqual(copies.length, 1, 'one copy in flight');
         copies[0](null);
-        t.mock.timers.tick(storage.DELAY_MS);
-        assert.strictEqual(copies.length, 2);
+        assert.strictEqual(copies.length, 2, 'the write waited out the delay during the copy');
       },
     },
     {
