@@ -44,6 +44,7 @@ void Navigator::OpenPopup(const std::string& name, std::shared_ptr<VorProperty> 
     if (copy->IsDestroyed()) return;
     Register(name, copy, std::move(properties));
     stacks.emplace_back(copy);
+    currentPopup = copy;
 }
 
 void Navigator::CloseCurrentWindow() {

@@ -15,6 +15,7 @@
 #include "game/flow/Case.h"
 #include "game/flow/Config.h"
 #include "game/profile/UserProfile.h"
+#include "game/quizzes/QuizSection.h"
 #include "services/ads/IronSourceAdManager.h"
 #include "services/analytics/GameAnalytics.h"
 
@@ -140,6 +141,11 @@ void ItemSelection::StopListeningForInterstitial() {
 
 void ItemSelection::GoToNextCase() {
     if (leaving) return;
+    // The quiz decides what follows; its section's callbacks lead on from the case.
+    if (auto* section = GetComponent<QuizSection>(); section && section->quizUsed) {
+        section->OpenQuizPopup();
+        return;
+    }
     leaving = true;
     if (lastAction) {
         for (const auto& component : lastAction->Components())
