@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,74 +42,64 @@ protected:
     }
     ~BoatQuizTest() override { Config::IS_ALWAYS_QUIZ_WIN = false; }
 
-    // The quiz popup, on top of the case window.
-    Engine::SceneObject* Quiz() { return headless.world().Find("Q4"); }
-    Engine::SceneObject& Part(const std::string& path) {
-        Engine::SceneObject* found = Quiz() ? Quiz()->Find(path) : nullptr;
-        if (!found) throw std::runtime_error("no quiz object " + path + ":\n" + log.Dump());
-        return *found;
-    }
-    bool PartShows(const std::string& path) { return Part(path).ActiveInHierarchy(); }
-    void TapPart(const std::string& path) { TapAt(Part(path).GetComponent<Engine::Graphic>()->ScreenRect().Center()); }
-
     void OpenQuiz() {
         OpenCase("Sea");
         Stick::Navigator::CurrentWindow()->Find("Script")->GetComponent<QuizSection>()->OpenQuiz();
         headless.Frame();
-        ASSERT_NE(Quiz(), nullptr) << log.Dump();
+        ASSERT_NE(Popup(), nullptr) << log.Dump();
     }
 
     // A finger on the shark where it is drawn now.
     void TapShark(const std::string& path) {
-        const Engine::Vector3 at = Engine::Camera::Main()->WorldToScreenPoint(Part(path).transform.Position());
+        const Engine::Vector3 at = Engine::Camera::Main()->WorldToScreenPoint(Object(path).transform.Position());
         TapAt({at.x, at.y});
     }
-    Q4Shark& Shark(const std::string& path) { return *Part(path).GetComponent<Q4Shark>(); }
+    Q4Shark& Shark(const std::string& path) { return *Object(path).GetComponent<Q4Shark>(); }
 };
 
 TEST_F(BoatQuizTest, ThreeTapsOnEverySharkWinAndTheCaseGoesOn) {
     OpenQuiz();
-    EXPECT_TRUE(PartShows("Canvas/Goal"));
+    EXPECT_TRUE(Shows("Canvas/Goal"));
     headless.Run(COUNTDOWN + 0.05);
 
-    const float startScale = Part(SHARKS[0]).transform.localScale.x;
+    const float startScale = Object(SHARKS[0]).transform.localScale.x;
     TapShark(SHARKS[0]);
-    EXPECT_FLOAT_EQ(Part(SHARKS[0]).transform.localScale.x, startScale * 0.8f);
+    EXPECT_FLOAT_EQ(Object(SHARKS[0]).transform.localScale.x, startScale * 0.8f);
     TapShark(SHARKS[0]);
-    EXPECT_FLOAT_EQ(Part(SHARKS[0]).transform.localScale.x, startScale * 0.64f);
+    EXPECT_FLOAT_EQ(Object(SHARKS[0]).transform.localScale.x, startScale * 0.64f);
     TapShark(SHARKS[0]);
     EXPECT_FALSE(Shark(SHARKS[0]).IsAlive);
-    EXPECT_TRUE(PartShows(SHARKS[0] + "/Bone"));
-    EXPECT_EQ(Part(SHARKS[0]).GetComponent<Engine::SkeletonAnimation>()->GetColor().a, 0.0f);
+    EXPECT_TRUE(Shows(SHARKS[0] + "/Bone"));
+    EXPECT_EQ(Object(SHARKS[0]).GetComponent<Engine::SkeletonAnimation>()->GetColor().a, 0.0f);
     for (std::size_t i = 1; i < SHARKS.size(); ++i)
         for (int tap = 0; tap < Q4Shark::MAX_HEART; ++tap) TapShark(SHARKS[i]);
 
     // Every shark is dead but still shown until the first one sinks and the sea is checked.
     headless.Run(Q4Shark::HIDE_DELAY - 0.3);
-    EXPECT_FALSE(PartShows("Canvas/Success"));
+    EXPECT_FALSE(Shows("Canvas/Success"));
     headless.Run(0.4);
-    EXPECT_TRUE(PartShows("Canvas/Success"));
-    EXPECT_FALSE(PartShows("Canvas/Goal"));
+    EXPECT_TRUE(Shows("Canvas/Success"));
+    EXPECT_FALSE(Shows("Canvas/Goal"));
     EXPECT_THAT(QuizEvents("quiz_id"), ElementsAre(Q4Main::QUIZ_ID, Q4Main::QUIZ_ID));
     EXPECT_THAT(QuizEvents("quiz_state"), ElementsAre(1, 2));
 
     headless.Run(0.3);  // the board has grown in
-    TapPart("Canvas/Success/Panel/Next");
+    Tap("Canvas/Success/Panel/Next");
     headless.Frame();
-    EXPECT_EQ(Quiz(), nullptr);
+    EXPECT_EQ(Popup(), nullptr);
     EXPECT_EQ(CurrentWindow(), "Sea.0");
     EXPECT_FALSE(FailPanelShows());
 }
 
 TEST_F(BoatQuizTest, TapsDuringTheCountdownDoNothing) {
     OpenQuiz();
-    const Engine::Vector3 start = Part(SHARKS[0]).transform.Position();
+    const Engine::Vector3 start = Object(SHARKS[0]).transform.Position();
     headless.Run(COUNTDOWN - 0.1);
-    const float startScale = Part(SHARKS[0]).transform.localScale.x;
+    const float startScale = Object(SHARKS[0]).transform.localScale.x;
     for (int tap = 0; tap < Q4Shark::MAX_HEART; ++tap) TapShark(SHARKS[0]);
     EXPECT_EQ(Shark(SHARKS[0]).heart, Q4Shark::MAX_HEART);
-    EXPECT_FLOAT_EQ(Part(SHARKS[0]).transform.localScale.x, startScale);
-    EXPECT_EQ(Part(SHARKS[0]).transform.Position().y, start.y) << "no shark swims before the fight";
+    EXPECT_FLOAT_EQ(Object(SHARKS[0]).transform.localScale.x, startScale);
+    EXPECT_EQ(Object(SHARKS[0]).transform.Position().y, start.y) << "no shark swims before the fight";
 }
 
 TEST_F(BoatQuizTest, TheFirstSharkAtTheBoatSinksItOnceWithTheQuizFailAndReward) {
@@ -120,14 +109,14 @@ TEST_F(BoatQuizTest, TheFirstSharkAtTheBoatSinksItOnceWithTheQuizFailAndReward) 
     ASSERT_TRUE(FailPanelShows()) << log.Dump();
     EXPECT_THAT(fails.infos, ElementsAre("Q4_q4_" + Config::CAPTION_Q4 + "_3"));
     EXPECT_EQ(Fails().FailCase, "Q4");
-    EXPECT_FALSE(PartShows("Canvas/Success"));
-    EXPECT_FALSE(PartShows("Canvas/Goal"));
+    EXPECT_FALSE(Shows("Canvas/Success"));
+    EXPECT_FALSE(Shows("Canvas/Goal"));
 
     // The sharks stopped where they were: a kill now wins nothing.
-    const Engine::Vector3 stopped = Part(SHARKS[1]).transform.Position();
+    const Engine::Vector3 stopped = Object(SHARKS[1]).transform.Position();
     headless.Run(1.0);
-    EXPECT_EQ(Part(SHARKS[1]).transform.Position().x, stopped.x);
-    EXPECT_EQ(Part(SHARKS[1]).transform.Position().y, stopped.y);
+    EXPECT_EQ(Object(SHARKS[1]).transform.Position().x, stopped.x);
+    EXPECT_EQ(Object(SHARKS[1]).transform.Position().y, stopped.y);
 }
 
 TEST_F(BoatQuizTest, WithQuizWinsOnTheBoatCannotBeSunk) {
@@ -141,7 +130,7 @@ TEST_F(BoatQuizTest, WithQuizWinsOnTheBoatCannotBeSunk) {
         EXPECT_FALSE(Shark(shark).IsAlive) << shark;
         headless.Run(Q4Shark::HIDE_DELAY + 0.1);
     }
-    EXPECT_TRUE(PartShows("Canvas/Success"));
+    EXPECT_TRUE(Shows("Canvas/Success"));
 }
 
 }  // namespace

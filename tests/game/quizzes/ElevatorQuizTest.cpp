@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "engine/visual/Camera.h"
@@ -29,25 +28,15 @@ protected:
         WriteTemplate("Lift.0", R"({ "name": "Lift.0", "components": [ { "type": "Case", "caseId": "Lift.0" } ] })");
     }
 
-    // The quiz popup, on top of the case window.
-    Engine::SceneObject* Quiz() { return headless.world().Find("Q2"); }
-    Engine::SceneObject& Part(const std::string& path) {
-        Engine::SceneObject* found = Quiz() ? Quiz()->Find(path) : nullptr;
-        if (!found) throw std::runtime_error("no quiz object " + path + ":\n" + log.Dump());
-        return *found;
-    }
-    bool PartShows(const std::string& path) { return Part(path).ActiveInHierarchy(); }
-    void TapPart(const std::string& path) { TapAt(Part(path).GetComponent<Engine::Graphic>()->ScreenRect().Center()); }
-
     void OpenQuiz() {
         OpenCase("Lift");
         Stick::Navigator::CurrentWindow()->Find("Script")->GetComponent<QuizSection>()->OpenQuizPopup();
         headless.Run(0.3);  // the popup has grown in
-        ASSERT_NE(Quiz(), nullptr) << log.Dump();
+        ASSERT_NE(Popup(), nullptr) << log.Dump();
     }
 
     Engine::Vector2 ScreenOf(const std::string& path) {
-        const Engine::Vector3 at = Engine::Camera::Main()->WorldToScreenPoint(Part(path).transform.Position());
+        const Engine::Vector3 at = Engine::Camera::Main()->WorldToScreenPoint(Object(path).transform.Position());
         return {at.x, at.y};
     }
     void TapWorld(const std::string& path) { TapAt(ScreenOf(path)); }
@@ -66,34 +55,34 @@ protected:
         headless.Frame();
         headless.Frame();
     }
-    bool Repaired() { return Part(BUTTON).GetComponent<BrokenButton>()->isOk; }
+    bool Repaired() { return Object(BUTTON).GetComponent<BrokenButton>()->isOk; }
 };
 
 TEST_F(ElevatorQuizTest, PowerOffTheRightToolAndPowerOnWinAndTheCaseGoesOn) {
     OpenQuiz();
     EXPECT_THAT(QuizEvents("quiz_state"), ElementsAre(1));
-    EXPECT_TRUE(PartShows("Window/Breaker/On"));
+    EXPECT_TRUE(Shows("Window/Breaker/On"));
     TapWorld(BREAKER);
-    EXPECT_TRUE(PartShows("Window/Breaker/Off"));
-    EXPECT_FALSE(PartShows("Window/Breaker/On"));
+    EXPECT_TRUE(Shows("Window/Breaker/Off"));
+    EXPECT_FALSE(Shows("Window/Breaker/On"));
 
     DragOntoButton(RIGHT_TOOL);
-    EXPECT_NEAR(Part(RIGHT_TOOL).transform.Position().x, Part(BUTTON).transform.Position().x, 0.05)
+    EXPECT_NEAR(Object(RIGHT_TOOL).transform.Position().x, Object(BUTTON).transform.Position().x, 0.05)
         << "the tool follows the finger, keeping where it was gripped";
     EXPECT_TRUE(Repaired());
-    EXPECT_FALSE(PartShows("Window/CallButton/Broken"));
-    EXPECT_FALSE(PartShows("Window/Chip"));
-    EXPECT_FALSE(PartShows("Canvas/Fail"));
-    EXPECT_FALSE(PartShows("Canvas/Success")) << "not while the power is off";
+    EXPECT_FALSE(Shows("Window/CallButton/Broken"));
+    EXPECT_FALSE(Shows("Window/Chip"));
+    EXPECT_FALSE(Shows("Canvas/Fail"));
+    EXPECT_FALSE(Shows("Canvas/Success")) << "not while the power is off";
 
     TapWorld(BREAKER);
-    EXPECT_TRUE(PartShows("Canvas/Success"));
-    EXPECT_FALSE(PartShows("Window/Tools"));
+    EXPECT_TRUE(Shows("Canvas/Success"));
+    EXPECT_FALSE(Shows("Window/Tools"));
     EXPECT_THAT(QuizEvents("quiz_id"), ElementsAre(ElevatorQuiz::QUIZ_ID, ElevatorQuiz::QUIZ_ID));
     EXPECT_THAT(QuizEvents("quiz_state"), ElementsAre(1, 2));
 
     headless.Run(0.3);
-    TapPart("Canvas/Success/Panel/Next");
+    Tap("Canvas/Success/Panel/Next");
     headless.Frame();
     EXPECT_EQ(CurrentWindow(), "Lift.0");
     EXPECT_FALSE(FailPanelShows()) << "the repair quiz has no fail panel";
@@ -110,20 +99,20 @@ class ElevatorWrongMoveTest : public ElevatorQuizTest, public ::testing::WithPar
 TEST_P(ElevatorWrongMoveTest, ShowsTheFailMarkForAMomentAndRepairsNothing) {
     const WrongMove& move = GetParam();
     OpenQuiz();
-    const Engine::Vector3 rest = Part("Window").transform.localPosition;
+    const Engine::Vector3 rest = Object("Window").transform.localPosition;
     if (move.powerOff) TapWorld(BREAKER);
     DragOntoButton(move.tool);
-    EXPECT_TRUE(PartShows("Canvas/Fail"));
+    EXPECT_TRUE(Shows("Canvas/Fail"));
     EXPECT_FALSE(Repaired());
-    EXPECT_TRUE(PartShows("Window/CallButton/Broken"));
+    EXPECT_TRUE(Shows("Window/CallButton/Broken"));
 
     headless.Run(ElevatorQuiz::FAIL_SHOW_TIME - 0.15);  // the drop's frames already count
-    EXPECT_TRUE(PartShows("Canvas/Fail"));
+    EXPECT_TRUE(Shows("Canvas/Fail"));
     headless.Run(0.2);
-    EXPECT_FALSE(PartShows("Canvas/Fail"));
-    EXPECT_EQ(Part("Window").transform.localPosition.y, rest.y) << "the shaken window settles where it was";
+    EXPECT_FALSE(Shows("Canvas/Fail"));
+    EXPECT_EQ(Object("Window").transform.localPosition.y, rest.y) << "the shaken window settles where it was";
     EXPECT_FALSE(FailPanelShows());
-    EXPECT_FALSE(PartShows("Canvas/Success"));
+    EXPECT_FALSE(Shows("Canvas/Success"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, ElevatorWrongMoveTest,
@@ -136,8 +125,8 @@ TEST_F(ElevatorQuizTest, PowerOnBeforeTheRepairShowsNoSuccess) {
     OpenQuiz();
     TapWorld(BREAKER);
     TapWorld(BREAKER);
-    EXPECT_TRUE(PartShows("Window/Breaker/On"));
-    EXPECT_FALSE(PartShows("Canvas/Success"));
+    EXPECT_TRUE(Shows("Window/Breaker/On"));
+    EXPECT_FALSE(Shows("Canvas/Success"));
     EXPECT_THAT(QuizEvents("quiz_state"), ElementsAre(1));
 }
 
