@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/visual/Camera.h"
 #include "game/quizzes/Q4Main.h"
 #include "game/quizzes/Q4Shark.h"
 #include "game/quizzes/QuizSection.h"
 #include "tests/game/quizzes/QuizFixture.h"
+#include "tests/game/quizzes/WorldTap.h"
 
 namespace Vorlund::Brackwater {
 namespace {
@@ -51,8 +51,7 @@ protected:
 
     // A finger on the shark where it is drawn now.
     void TapShark(const std::string& path) {
-        const Engine::Vector3 at = Engine::Camera::Main()->WorldToScreenPoint(Object(path).transform.Position());
-        TapAt({at.x, at.y});
+        TapAt(DrawnAt(Object(path)));
     }
     Q4Shark& Shark(const std::string& path) { return *Object(path).GetComponent<Q4Shark>(); }
 };

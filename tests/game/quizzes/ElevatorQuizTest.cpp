@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "engine/visual/Camera.h"
 #include "game/quizzes/BrokenButton.h"
 #include "game/quizzes/ElevatorQuiz.h"
 #include "game/quizzes/QuizSection.h"
 #include "tests/game/quizzes/QuizFixture.h"
+#include "tests/game/quizzes/WorldTap.h"
 
 namespace Vorlund::Brackwater {
 namespace {
@@ -35,10 +35,7 @@ protected:
         ASSERT_NE(Popup(), nullptr) << log.Dump();
     }
 
-    Engine::Vector2 ScreenOf(const std::string& path) {
-        const Engine::Vector3 at = Engine::Camera::Main()->WorldToScreenPoint(Object(path).transform.Position());
-        return {at.x, at.y};
-    }
+    Engine::Vector2 ScreenOf(const std::string& path) { return DrawnAt(Object(path)); }
     void TapWorld(const std::string& path) { TapAt(ScreenOf(path)); }
     // A finger picks the tool up a little off its middle and lets it go over the button.
     void DragOntoButton(const std::string& tool) {
