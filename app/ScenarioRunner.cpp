@@ -16,6 +16,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/visual/Text.h"
+#include "framework/signals/GameSignals.h"
+#include "framework/signals/Signals.h"
 #include "game/profile/LocalDateTime.h"
 #include "game/profile/UserProfile.h"
 
@@ -77,6 +79,11 @@ std::string ScenarioRunner::Play(const ScenarioStep& step) {
         Engine::SceneObject* target = world_.Find(w[0]);
         if (!target) return fmt::format("no active object at '{}'", w[0]);
         return Tap(w[0], *target);
+    }
+    if (verb == "open") {
+        // As a jump tap in a scene leads there: the controller retargets the id and opens it.
+        Stick::Signals::Get<Brackwater::GoToTheCase>().Dispatch(w[0]);
+        return {};
     }
     if (verb == "expect-window") {
         std::string name = game.WindowName();
