@@ -118,6 +118,21 @@ INSTANTIATE_TEST_SUITE_P(Moves, ElevatorWrongMoveTest,
                                            WrongMove{"WrenchWithThePowerOn", "Window/Tools/Wrench", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each failure shows its mark for the whole time, and overlapping shakes leave the window
+// where it was rather than where the first shake had moved it.
+TEST_F(ElevatorQuizTest, AFailureDuringAnotherKeepsItsMarkAndTheWindowSettles) {
+    OpenQuiz();
+    const Engine::Vector3 rest = Object("Window").transform.localPosition;
+    DragOntoButton("Window/Tools/Hammer");
+    headless.Run(0.4);
+    DragOntoButton("Window/Tools/Wrench");
+    headless.Run(ElevatorQuiz::FAIL_SHOW_TIME - 0.15);
+    EXPECT_TRUE(Shows("Canvas/Fail"));
+    headless.Run(0.2);
+    EXPECT_FALSE(Shows("Canvas/Fail"));
+    EXPECT_EQ(Object("Window").transform.localPosition.y, rest.y);
+}
+
 TEST_F(ElevatorQuizTest, PowerOnBeforeTheRepairShowsNoSuccess) {
     OpenQuiz();
     TapWorld(BREAKER);
