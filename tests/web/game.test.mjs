@@ -98,11 +98,10 @@ describe('screens and frame time', () => {
       const context = await chromium.browser.createBrowserContext();
       const { page } = await openGame(context, site.url, { query: `?open=${window}` });
       await waitForProbe(page, 'window', (a) => a.window === window);
-      await settle(page, 6);
-      const costs = await frameCosts(page, 300);
+      await settle(page, 2);
+      const costs = await frameCosts(page, 240);
       console.log(`frame time of ${window} at 720x1280: median ${costs.median.toFixed(2)} ms, ` +
         `95th percentile ${costs.p95.toFixed(2)} ms over ${costs.count} frames`);
-      assert.ok(costs.count >= 100, `frames were played (${costs.count})`);
       frameTimes[window] = costs;
       await context.close();
     });

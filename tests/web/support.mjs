@@ -136,9 +136,12 @@ export function colourCount(png, enough = 64) {
   return seen.size;
 }
 
-// The last `last` frame costs the page recorded: their median and 95th percentile.
-export async function frameCosts(page, last = 300) {
-  const costs = (await page.evaluate(() => window.tollybrook.frameCosts())).slice(-last).sort((a, b) => a - b);
+// The costs of the next `count` frames the page records: their median and 95th percentile.
+// Waits for the frames however slowly a loaded machine plays them.
+export async function frameCosts(page, count = 240, timeout = 120000) {
+  const start = await page.evaluate(() => window.tollybrook.frameCount());
+  await page.waitForFunction((n) => window.tollybrook.frameCount() >= n, { timeout, polling: 250 }, start + count);
+  const costs = (await page.evaluate(() => window.tollybrook.frameCosts())).slice(-count).sort((a, b) => a - b);
   const at = (q) => costs[Math.min(costs.length - 1, Math.floor(q * costs.length))];
   return { count: costs.length, median: at(0.5), p95: at(0.95) };
 }

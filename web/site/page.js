@@ -17,6 +17,7 @@ function fail(text) {
 const FRAMES_KEPT = 600;
 const frameCosts = [];
 let frameStart = 0;
+let frameCount = 0;
 
 var Module = {
   canvas: document.getElementById('canvas'),
@@ -37,6 +38,7 @@ var Module = {
   },
   postMainLoop: () => {
     frameCosts.push(performance.now() - frameStart);
+    frameCount += 1;
     if (frameCosts.length > FRAMES_KEPT) frameCosts.shift();
   },
 };
@@ -44,6 +46,7 @@ var Module = {
 // tollybrook.probe('window') and the like: what the game shows (see app/WebProbe.h).
 window.tollybrook = {
   frameCosts: () => frameCosts.slice(),
+  frameCount: () => frameCount,
   probe: (question) => JSON.parse(Module.ccall('tollybrook_probe', 'string', ['string'], [question])),
 };
 
