@@ -1,4 +1,9 @@
-# Every library comes from Debian (scripts/setup installs them).
+# Every library comes from Debian (scripts/setup installs them); the web build has its own
+# builds of them (scripts/web).
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/Web.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)

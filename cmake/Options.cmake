@@ -1,6 +1,14 @@
 # Warnings and sanitizers travel as usage requirements of one interface target.
 add_library(tollybrook_options INTERFACE)
 target_compile_options(tollybrook_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+# The game catches exceptions (bad data is reported, not fatal); emscripten drops them unless
+# both the compile and the link ask. WebAssembly's own exceptions cost nothing until one is
+# thrown, where emscripten's JavaScript ones slow every call that may throw.
+if(EMSCRIPTEN)
+  target_compile_options(tollybrook_options INTERFACE -fwasm-exceptions
+    -Wno-deprecated-experimental-coroutine)  # libc++ 13 has only the experimental header
+  target_link_options(tollybrook_options INTERFACE -fwasm-exceptions)
+endif()
 if(TOLLYBROOK_SANITIZE)
   target_compile_options(tollybrook_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

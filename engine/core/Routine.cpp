@@ -24,7 +24,7 @@ void Routine::promise_type::unhandled_exception() {
 bool Routine::Begin() {
     if (Done()) return true;
     // The routine may start others, and its owner's list may then move this object.
-    const Handle handle = handle_;
+    Handle handle = handle_;
     handle.resume();
     return handle.done();
 }

@@ -23,7 +23,11 @@ private:
     struct Pair {
         std::uint64_t first, second;  // the colliders' serials, first < second
         Ref<Collider2D> a, b;
-        auto operator<=>(const Pair& o) const { return std::pair(first, second) <=> std::pair(o.first, o.second); }
+        // Member by member: libc++ 13 has no <=> on std::pair.
+        std::strong_ordering operator<=>(const Pair& o) const {
+            if (auto c = first <=> o.first; c != 0) return c;
+            return second <=> o.second;
+        }
         bool operator==(const Pair& o) const { return first == o.first && second == o.second; }
     };
     void FindOverlaps(b2World& world);
