@@ -14,10 +14,10 @@ namespace Vorlund::Stick {
 namespace Detail {
 
 // Small trivially copyable payloads (numbers, enumerations, vectors) reach listeners by
-// value; texts, lists and shared records by const reference.
+// value; texts, lists and shared records by const reference. The limit is in bytes, not
+// pointers, so that a listener's signature is the same on 64-bit desktops and 32-bit wasm.
 template <typename T>
-using ParamOf =
-    std::conditional_t<std::is_trivially_copyable_v<T> && sizeof(T) <= 2 * sizeof(void*), T, const T&>;
+using ParamOf = std::conditional_t<std::is_trivially_copyable_v<T> && sizeof(T) <= 16, T, const T&>;
 
 // The listener list and its operations. Copy-on-write: a dispatch holds the list it
 // started with; Add, Remove and Clean copy or detach the list only while a dispatch
