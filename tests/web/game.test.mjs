@@ -65,7 +65,11 @@ describe('a first start', () => {
     const seen = await probe(page, 'stored u$IntroGame');
     assert.equal(seen.value, '1', 'the introduction is stored as seen');
 
-    await settle(page, 1.5);
+    // The store has acknowledged the write: a reload one second later finds it in IndexedDB.
+    await settle(page, 1.0);
+    const latency = await page.evaluate(() => Module.tollybrookStorage.maxLatencyMs);
+    console.log(`from a write to IndexedDB holding it: at most ${latency} ms`);
+    assert.ok(latency < 1000, `every write reached IndexedDB within a second (${latency} ms)`);
     lines.length = 0;
     await page.reload({ waitUntil: 'load' });
     await waitForLine(lines, WINDOW_LINE);
