@@ -17,13 +17,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-struct Q3FailLog {
-    Q3FailLog() { Stick::Signals::Get<ShowFailSignal>().AddListener(this, &Q3FailLog::Fail); }
-    ~Q3FailLog() { Stick::Signals::Get<ShowFailSignal>().RemoveListener(this, &Q3FailLog::Fail); }
-    void Fail(const std::string& info) { infos.push_back(info); }
-    std::vector<std::string> infos;
-};
-
 constexpr const char* EXPECTED_FAIL = "Q3_Q3_I should react faster_3";
 
 // The real quiz opened from a board item of a stake case; passing it takes item 1.
@@ -60,8 +53,6 @@ protected:
     const std::string& Counter(const std::string& which) {
         return Object("Canvas/Counters/" + which).GetComponent<Engine::Text>()->text;
     }
-
-    Q3FailLog fails;
 };
 
 TEST_F(Q3Test, FiveOnTheLeftThenFiveOnTheRightWinAtTheTenthTap) {
@@ -116,10 +107,7 @@ TEST_F(Q3Test, EachWayToLoseShowsTheFailASecondAfterIt) {
         headless.Run(2.5);
         EXPECT_EQ(fails.infos.size(), 1u) << "a loss is reported once";
         fails.infos.clear();
-        Stick::Navigator::CloseCurrentWindow();
-        headless.world().Destroy(scene);
-        headless.world().CollectGarbage();
-        scene = nullptr;
+        EndGame();
     }
 }
 
@@ -141,10 +129,7 @@ TEST_F(Q3Test, TapsInTheCountdownCountAndTheLastPolicemanHasTwoSeconds) {
         EXPECT_EQ(Quiz().isFail, !row.wins);
         headless.Run(1.2);
         EXPECT_EQ(FailPanelShows(), !row.wins);
-        Stick::Navigator::CloseCurrentWindow();
-        headless.world().Destroy(scene);
-        headless.world().CollectGarbage();
-        scene = nullptr;
+        EndGame();
     }
 }
 

@@ -18,13 +18,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-struct FailLog {
-    FailLog() { Stick::Signals::Get<ShowFailSignal>().AddListener(this, &FailLog::Fail); }
-    ~FailLog() { Stick::Signals::Get<ShowFailSignal>().RemoveListener(this, &FailLog::Fail); }
-    void Fail(const std::string& info) { infos.push_back(info); }
-    std::vector<std::string> infos;
-};
-
 // The real quiz opened over a roof case that goes on by itself once it is passed.
 class Q6Test : public QuizFixture {
 protected:
@@ -58,17 +51,7 @@ protected:
             headless.Frame();
         TapBar();
     }
-    // The game scene goes with its windows, so that the next row starts afresh.
-    void TearDownGame() {
-        Stick::Navigator::CloseCurrentWindow();
-        headless.world().Destroy(scene);
-        headless.world().CollectGarbage();
-        scene = nullptr;
-        controller = nullptr;
-    }
     float HeroX() { return Object("StickMan").transform.localPosition.x; }
-
-    FailLog fails;
 };
 
 TEST_F(Q6Test, ThreeTapsInsideTheNarrowingWindowsWinTwoSecondsAfterTheLast) {
@@ -124,11 +107,11 @@ TEST_F(Q6Test, TheWindowHoldsItsBothEdges) {
         OpenQuiz();
         headless.world().Tick(row.seconds);
         TapBar();
-        EXPECT_EQ(Box().IsRunnable, false);
+        EXPECT_FALSE(Box().IsRunnable) << "the bar stops at any tap";
         headless.Run(2.1);
         EXPECT_EQ(FailPanelShows(), !row.right) << row.seconds << " s of sweep";
-        if (row.right) EXPECT_EQ(Box().Level, 1) << row.seconds;
-        TearDownGame();
+        EXPECT_EQ(Box().Level, row.right ? 1 : 0) << row.seconds << " s of sweep";
+        EndGame();
     }
 }
 

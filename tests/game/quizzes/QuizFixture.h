@@ -28,6 +28,16 @@
 
 namespace Vorlund::Brackwater {
 
+// The fail-info texts the game sent, in order.
+struct FailInfoLog {
+    FailInfoLog() { Stick::Signals::Get<ShowFailSignal>().AddListener(this, &FailInfoLog::Fail); }
+    ~FailInfoLog() { Stick::Signals::Get<ShowFailSignal>().RemoveListener(this, &FailInfoLog::Fail); }
+    FailInfoLog(const FailInfoLog&) = delete;
+    FailInfoLog& operator=(const FailInfoLog&) = delete;
+    void Fail(const std::string& info) { infos.push_back(info); }
+    std::vector<std::string> infos;
+};
+
 // The game scene with its root controller and panels, the real parts and quiz templates,
 // beside small case windows a test writes: a quiz is opened over a case and its outcome
 // reaches the controller as it does in play.
@@ -43,14 +53,20 @@ protected:
         Engine::TemplateLibrary::ClearCache();
     }
     ~QuizFixture() override {
-        if (scene) {
-            Stick::Navigator::CloseCurrentWindow();
-            headless.world().Destroy(scene);
-            headless.world().CollectGarbage();
-        }
+        EndGame();
         Engine::Logger::SetHandler(nullptr);
         Engine::TemplateLibrary::ClearCache();
         Engine::Prefs::Install(nullptr);
+    }
+
+    // The game scene goes with its windows and popups, so that a test may open a case afresh.
+    void EndGame() {
+        if (!scene) return;
+        Stick::Navigator::CloseCurrentWindow();
+        headless.world().Destroy(scene);
+        headless.world().CollectGarbage();
+        scene = nullptr;
+        controller = nullptr;
     }
 
     // A template of the test's own; it replaces a real one of the same name.
@@ -117,6 +133,7 @@ protected:
     Engine::KeyValueStore store;
     Testing::AnalyticsRecorder recorder;
     Testing::ScriptedAdService ads;
+    FailInfoLog fails;
     Engine::SceneObject* scene = nullptr;
     CaseController* controller = nullptr;
 };
