@@ -3,6 +3,8 @@
 #include "engine/content/Binder.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "framework/signals/GameSignals.h"
+#include "framework/signals/Signals.h"
 #include "game/quizzes/QuizSection.h"
 
 namespace Vorlund::Brackwater {
@@ -20,6 +22,7 @@ void C37Controller::Start() {
 }
 
 void C37Controller::ShowSelection() {
+    Stick::Signals::Get<HideQuizHintSignal>().Dispatch();
     if (selection) selection->SetActive(true);
 }
 

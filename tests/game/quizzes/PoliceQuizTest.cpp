@@ -5,11 +5,11 @@
 
 #include <cmath>
 
-#include "engine/visual/Camera.h"
 #include "engine/visual/Text.h"
 #include "game/quizzes/QFiveStickman.h"
 #include "game/quizzes/QuizPoliceMan.h"
 #include "tests/game/quizzes/QuizFixture.h"
+#include "tests/game/quizzes/WorldTap.h"
 
 namespace Vorlund::Brackwater {
 namespace {
@@ -39,12 +39,7 @@ protected:
     }
 
     Engine::SceneObject& Police(int number) { return Object("Ring/Police" + std::to_string(number)); }
-    Engine::Camera& QuizCamera() { return *Object("Camera").GetComponent<Engine::Camera>(); }
-    // Where the player sees a policeman now.
-    Engine::Vector2 OnScreen(Engine::SceneObject& object) {
-        return QuizCamera().WorldToScreenPoint(object.transform.Position()).XY();
-    }
-    void TapPolice(int number) { TapAt(OnScreen(Police(number))); }
+    void TapPolice(int number) { TapAt(DrawnAt(Police(number))); }
     int Standing() {
         int standing = 0;
         for (int i = 1; i <= 6; ++i) standing += Police(i).ActiveSelf() ? 1 : 0;
@@ -135,8 +130,8 @@ TEST_F(PoliceQuizTest, TheHeroTurnsToEachShotAndFlashes) {
     Engine::SceneObject& hero = Object("Hero");
     for (const int number : {2, 5}) {
         SCOPED_TRACE(number);
-        const Engine::Vector2 target = OnScreen(Police(number));
-        const Engine::Vector2 self = OnScreen(hero);
+        const Engine::Vector2 target = DrawnAt(Police(number));
+        const Engine::Vector2 self = DrawnAt(hero);
         TapPolice(number);
         const float toTarget = std::atan2(target.y - self.y, target.x - self.x) * 57.29578f;
         // The drawing holds its gun up: its rotation plus 90 degrees is where it aims.
@@ -153,9 +148,9 @@ TEST_F(PoliceQuizTest, EachPolicemanAimsAtTheHeroWhileTheRingTurns) {
     const float ringBefore = Object("Ring").transform.localEulerAngles.z;
     headless.Frames(30);
     EXPECT_FLOAT_EQ(Object("Ring").transform.localEulerAngles.z - ringBefore, 30.0f);
-    const Engine::Vector2 hero = OnScreen(Object("Hero"));
+    const Engine::Vector2 hero = DrawnAt(Object("Hero"));
     for (int i = 1; i <= 6; ++i) {
-        const Engine::Vector2 self = OnScreen(Police(i));
+        const Engine::Vector2 self = DrawnAt(Police(i));
         const float toHero = std::atan2(hero.y - self.y, hero.x - self.x) * 57.29578f;
         EXPECT_NEAR(std::remainder(Police(i).transform.Rotation() + QuizPoliceMan::FACING_OFFSET - toHero, 360.0f), 0.0f,
                     1.5f)
