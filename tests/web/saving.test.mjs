@@ -75,8 +75,16 @@ test('a copy that IndexedDB refuses (a full disk) shows the notice while the gam
       throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
     };
   });
-  await tap(page, 'button OnSkip');  // the game writes as it plays
-  await waitForLine(lines, NOTICE_LINE('a copy to IndexedDB failed'));
+  // The game writes as it plays, and skipping the introduction writes too; a write that
+  // came first may already have raised the notice over the button, so the skip is tried
+  // only while no notice shows.
+  const notice = NOTICE_LINE('a copy to IndexedDB failed');
+  const end = Date.now() + 60000;
+  while (!lines.some((l) => notice.test(l)) && Date.now() < end) {
+    await tap(page, 'button OnSkip').catch(() => {});
+    await new Promise((resolve) => setTimeout(resolve, 500));
+  }
+  await waitForLine(lines, notice, 1000);
   await waitForProbe(page, NOTICE_OK, (a) => !a.error);
   mkdirSync(GALLERY, { recursive: true });
   writeFileSync(join(GALLERY, 'storage-full-720x1280.png'), await page.screenshot({ type: 'png' }));
