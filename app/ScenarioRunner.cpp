@@ -80,6 +80,7 @@ std::string ScenarioRunner::Play(const ScenarioStep& step) {
         if (!target) return fmt::format("no active object at '{}'", w[0]);
         return Tap(w[0], *target);
     }
+    if (verb == "drag") return Drag(w[0], w[1]);
     if (verb == "open") {
         // As a jump tap in a scene leads there: the controller retargets the id and opens it.
         Stick::Signals::Get<Brackwater::GoToTheCase>().Dispatch(w[0]);
@@ -154,6 +155,29 @@ std::string ScenarioRunner::Tap(const std::string& what, const Engine::SceneObje
     if (!point) return fmt::format("{} cannot be tapped: {}", what, problem);
     Engine::Input::Tap(*point);
     Frame();  // the press and its release are handled at the start of the next frame
+    return {};
+}
+
+// A finger pressed on FROM's drawn point, moved over a few frames and lifted on TO's, both
+// points checked as a tap's are: a drag starts only on what a player could touch.
+std::string ScenarioRunner::Drag(const std::string& from, const std::string& to) {
+    Engine::SceneObject* source = world_.Find(from);
+    if (!source) return fmt::format("no active object at '{}'", from);
+    Engine::SceneObject* target = world_.Find(to);
+    if (!target) return fmt::format("no active object at '{}'", to);
+    std::string problem;
+    std::optional<Engine::Vector2> start = ScenarioTap::PointFor(world_, *source, problem);
+    if (!start) return fmt::format("{} cannot be dragged: {}", from, problem);
+    std::optional<Engine::Vector2> end = ScenarioTap::PointFor(world_, *target, problem);
+    if (!end) return fmt::format("{} cannot be dropped on: {}", to, problem);
+    Engine::Input::PushPointerDown(*start);
+    Frame();
+    for (int step = 1; step <= DRAG_FRAMES; ++step) {
+        Engine::Input::PushPointerMove(*start + (*end - *start) * (static_cast<float>(step) / DRAG_FRAMES));
+        Frame();
+    }
+    Engine::Input::PushPointerUp(*end);
+    Frame();
     return {};
 }
 

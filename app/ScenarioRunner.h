@@ -20,6 +20,8 @@ namespace Vorlund::App {
 class ScenarioRunner {
 public:
     static constexpr double DEFAULT_WAIT_FOR_SECONDS = 10.0;
+    // A drag moves the finger over this many frames between its press and its release.
+    static constexpr int DRAG_FRAMES = 8;
     // Local time a scenario starts at, 2026-01-01 07:00:00, so that what it meets does not
     // depend on when it runs (before 08:00, the daily bonus waits for a clock step).
     static constexpr double START_LOCAL_SECONDS = 1767250800.0;
@@ -38,6 +40,7 @@ private:
     std::string Play(const ScenarioStep& step);
     std::string WaitFor(const ScenarioStep& step);
     std::string Tap(const std::string& what, const Engine::SceneObject& target);
+    std::string Drag(const std::string& from, const std::string& to);
     std::string Press(const std::string& operation);
     std::string Pick(int number);
     std::string SetClock(const ScenarioStep& step);

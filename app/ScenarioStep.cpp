@@ -22,6 +22,7 @@ constexpr Form FORMS[] = {
     {"press", 1, 1, "press OPERATION"},
     {"pick", 1, 1, "pick N"},
     {"tap", 1, 1, "tap PATH"},
+    {"drag", 2, 2, "drag FROM TO"},
     {"open", 1, 1, "open CASE"},
     {"expect-window", 1, 1, "expect-window NAME"},
     {"expect-popup", 1, 1, "expect-popup NAME|none"},

@@ -54,6 +54,17 @@ public:
 };
 TOLLYBROOK_COMPONENT(ScenarioTapCounter);
 
+// A world object that follows the finger dragging it and counts the moves it was given.
+class ScenarioDragFollower : public Engine::Component {
+public:
+    void OnDrag(const Engine::PointerEvent& event) override {
+        transform().SetPosition({event.worldPosition.x, event.worldPosition.y, 0});
+        auto& store = Engine::Prefs::Store();
+        store.SetInt("drags", store.GetInt("drags") + 1);
+    }
+};
+TOLLYBROOK_COMPONENT(ScenarioDragFollower);
+
 std::optional<Scenario> Read(const std::string& text, std::string& problem) {
     return Scenario::Read(text, "test.scenario", problem);
 }
@@ -78,6 +89,7 @@ TEST(ScenarioFileTest, EveryLineIsCheckedBeforeAnythingIsPlayed) {
              Case{"expect-money five\n", "test.scenario:1: 'five' is not a whole number"},
              Case{"clock 2026-13-01 00:00:00\n", "test.scenario:1: '2026-13-01 00:00:00' is not a local time"},
              Case{"clock tomorrow\n", "test.scenario:1: expected clock YYYY-MM-DD HH:MM:SS"},
+             Case{"drag A/B\n", "test.scenario:1: expected drag FROM TO"},
          }) {
         std::string problem;
         std::optional<Scenario> scenario = Read(c.text, problem);
@@ -145,6 +157,17 @@ TEST_F(ScenarioRunnerTest, PlaysThroughWindowsAndPopupsByTheirButtons) {
     EXPECT_THAT(out.str(), HasSubstr("14 steps met"));
 }
 
+// The finger goes down on the object, moves over several frames and lets go on the target.
+TEST_F(ScenarioRunnerTest, DragsAnObjectOntoAnother) {
+    EXPECT_TRUE(Play("drag First/Token First/Spot\nexpect-profile drags " +
+                     std::to_string(ScenarioRunner::DRAG_FRAMES) + "\n"))
+        << out.str();
+    Engine::Vector3 token = game.world().Find("First/Token")->transform.Position();
+    Engine::Vector3 spot = game.world().Find("First/Spot")->transform.Position();
+    EXPECT_NEAR(token.x, spot.x, 0.02);
+    EXPECT_NEAR(token.y, spot.y, 0.02);
+}
+
 // The first unmet step ends the run, naming its line and what was found instead.
 TEST(ScenarioRunnerCasesTest, StopsAtTheFirstUnmetStepWithWhatItFound) {
     struct Case {
@@ -165,6 +188,9 @@ TEST(ScenarioRunnerCasesTest, StopsAtTheFirstUnmetStepWithWhatItFound) {
              Case{"press OpenSecond\npress OpenPop\npress OpenPop\n", "no visible button runs 'OpenPop'"},
              Case{"pick 1\n", "no selection board is open (the window is 'First')"},
              Case{"tap Nowhere\n", "no active object at 'Nowhere'"},
+             Case{"drag First/Token Nowhere\n", "no active object at 'Nowhere'"},
+             Case{"press OpenSecond\ndrag Second/Canvas/Covered Second/Canvas/Pop\n",
+                  "Second/Canvas/Covered cannot be dragged: 'Cover' covers it"},
          }) {
         FixtureGame fresh;
         EXPECT_FALSE(fresh.Play(c.text)) << c.text;
