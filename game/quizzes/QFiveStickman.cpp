@@ -4,6 +4,7 @@
 
 #include "engine/content/Binder.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/visual/Camera.h"
@@ -15,10 +16,6 @@ namespace Vorlund::Brackwater {
 using Stick::Signals;
 
 TOLLYBROOK_COMPONENT(QFiveStickman);
-
-namespace {
-constexpr float DEGREES = 57.29578f;
-}
 
 void QFiveStickman::Bind(Engine::Binder& b) {
     b.Field("stickCam", stickCam);
@@ -44,7 +41,7 @@ void QFiveStickman::OnFire() {
     if (Engine::Camera* camera = stickCam ? stickCam.Get() : Engine::Camera::Main()) {
         const Engine::Vector3 self = camera->WorldToScreenPoint(transform().Position());
         const Engine::Vector3 pointer = Engine::Input::MousePosition();
-        transform().SetRotation(std::atan2(self.y - pointer.y, self.x - pointer.x) * DEGREES + FACING_OFFSET);
+        transform().SetRotation(std::atan2(self.y - pointer.y, self.x - pointer.x) / Engine::DEG_TO_RAD + FACING_OFFSET);
     }
     Signals::Get<PlaySoundAdditional>().Dispatch(SOUND_TYPE::MACHINE_GUN);
     StopAllRoutines();

@@ -4,6 +4,7 @@
 
 #include "engine/content/Binder.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/visual/Camera.h"
 #include "framework/signals/GameSignals.h"
@@ -13,10 +14,6 @@
 namespace Vorlund::Brackwater {
 
 TOLLYBROOK_COMPONENT(QuizPoliceMan);
-
-namespace {
-constexpr float DEGREES = 57.29578f;
-}
 
 void QuizPoliceMan::Bind(Engine::Binder& b) {
     b.Field("stickCam", stickCam);
@@ -41,7 +38,7 @@ void QuizPoliceMan::TurnToHero() {
     if (!camera || !stickman) return;
     const Engine::Vector3 self = camera->WorldToScreenPoint(transform().Position());
     const Engine::Vector3 hero = camera->WorldToScreenPoint(stickman->transform.Position());
-    const float angle = std::atan2(hero.y - self.y, hero.x - self.x) * DEGREES - FACING_OFFSET;
+    const float angle = std::atan2(hero.y - self.y, hero.x - self.x) / Engine::DEG_TO_RAD - FACING_OFFSET;
     transform().SetRotation(angle);
 }
 

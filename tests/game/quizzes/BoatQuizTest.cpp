@@ -19,18 +19,6 @@ using ::testing::ElementsAre;
 constexpr float COUNTDOWN = Q4Main::GOAL_LEAD_IN + ActionQuiz::READY_TIME + ActionQuiz::FIGHT_TIME;
 const std::vector<std::string> SHARKS{"Sharks/Shark1", "Sharks/Shark2", "Sharks/Shark3", "Sharks/Shark4"};
 
-class FailLog {
-public:
-    FailLog() { Stick::Signals::Get<ShowFailSignal>().AddListener(this, &FailLog::Fail); }
-    ~FailLog() { Stick::Signals::Get<ShowFailSignal>().RemoveListener(this, &FailLog::Fail); }
-    FailLog(const FailLog&) = delete;
-    FailLog& operator=(const FailLog&) = delete;
-    std::vector<std::string> infos;
-
-private:
-    void Fail(const std::string& info) { infos.push_back(info); }
-};
-
 // The sea case whose scene opens the boat quiz; winning it moves the case on.
 class BoatQuizTest : public QuizFixture {
 protected:
@@ -102,7 +90,6 @@ TEST_F(BoatQuizTest, TapsDuringTheCountdownDoNothing) {
 }
 
 TEST_F(BoatQuizTest, TheFirstSharkAtTheBoatSinksItOnceWithTheQuizFailAndReward) {
-    FailLog fails;
     OpenQuiz();
     headless.Run(COUNTDOWN + 12.0);  // every shark has reached the boat by now
     ASSERT_TRUE(FailPanelShows()) << log.Dump();

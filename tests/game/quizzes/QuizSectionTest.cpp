@@ -99,12 +99,6 @@ TEST_F(QuizSectionTest, AWonQuizClosesAndTheCaseGoesOnThroughItsNextEvent) {
 }
 
 TEST_F(QuizSectionTest, ALostQuizShowsTheFailPanelWithTheQuizRewardOverTheQuiz) {
-    struct FailLog {
-        FailLog() { Stick::Signals::Get<ShowFailSignal>().AddListener(this, &FailLog::Fail); }
-        ~FailLog() { Stick::Signals::Get<ShowFailSignal>().RemoveListener(this, &FailLog::Fail); }
-        void Fail(const std::string& info) { infos.push_back(info); }
-        std::vector<std::string> infos;
-    } fails;
     OpenCase("Cell");
     Section("Script").OpenQuiz();
     headless.Frame();
