@@ -1,7 +1,10 @@
 #include "app/ContentCheck.h"
 
+#include "engine/anim/AnimationCheck.h"
 #include "engine/content/Binder.h"
+#include "engine/content/Template.h"
 #include "engine/content/TemplateLibrary.h"
+#include "engine/core/SceneObject.h"
 
 namespace Vorlund::App {
 
@@ -10,7 +13,11 @@ int CheckContent(std::ostream& out) {
     auto names = Engine::TemplateLibrary::AllNames();
     for (const auto& name : names) {
         try {
-            Engine::TemplateLibrary::Parse(name);
+            const auto parsed = Engine::TemplateLibrary::Parse(name);
+            const auto built = parsed->Build();
+            const auto problems = Engine::AnimationCheck::Problems(*built);
+            for (const auto& problem : problems) out << parsed->File() << ": " << problem << "\n";
+            if (!problems.empty()) ++failures;
         } catch (const Engine::TemplateError& e) {
             out << e.what() << "\n";
             ++failures;

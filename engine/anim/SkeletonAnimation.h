@@ -44,6 +44,8 @@ public:
     void SetSkeleton(std::string name);
     bool IsEmpty();
     AnimationState& State();
+    const std::string& SkeletonName() const { return skeletonName_; }
+    const std::string& StartAnimation() const { return startAnimation_; }
 
     Color GetColor() const override { return color_; }
     void SetColor(Color color) override { color_ = color; }

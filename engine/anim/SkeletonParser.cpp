@@ -64,16 +64,7 @@ SkeletonData SkeletonParser::ParseFile(std::string_view name) {
     file_ = (folder_ / (std::string(name) + ".json")).string();
     if (std::find(chain_.begin(), chain_.end(), name) != chain_.end())
         Fail("", fmt::format("is its own base (through {})", fmt::join(chain_, " -> ")));
-    const FileReader::Result read = FileReader::Read(file_);
-    if (read.status == FileReader::STATUS::MISSING) Fail("", "no such skeleton file");
-    if (read.status == FileReader::STATUS::UNREADABLE) Fail("", fmt::format("cannot be read ({})", read.reason));
-    json doc;
-    try {
-        doc = json::parse(read.text);
-    } catch (const json::exception& e) {  // a syntax error, or a number beyond any double
-        Fail("", fmt::format("not valid JSON: {}", e.what()));
-    }
-    if (!doc.is_object()) Fail("", "a skeleton must be a JSON object");
+    json doc = ReadDocument();
     CheckKeys(doc, {"base", "defaultMix", "bones", "parts", "animations"}, "");
 
     SkeletonData data;
@@ -108,17 +99,55 @@ SkeletonData SkeletonParser::ParseFile(std::string_view name) {
     }
     std::stable_sort(data.parts.begin(), data.parts.end(),
                      [](const PartData& p, const PartData& q) { return p.order < q.order; });
-    if (auto animations = doc.find("animations"); animations != doc.end()) {
-        if (!animations->is_object()) Fail("", "'animations': expected an object of named animations");
-        for (const auto& [animationName, a] : animations->items()) {
-            AnimationData animation = ReadAnimation(animationName, a, data);
-            auto same = std::find_if(data.animations.begin(), data.animations.end(),
-                                     [&](const AnimationData& q) { return q.name == animation.name; });
-            if (same != data.animations.end()) *same = std::move(animation);
-            else data.animations.push_back(std::move(animation));
+    std::vector<std::pair<std::string, std::string>> own;  // animation name, file defining it
+    if (auto animations = doc.find("animations"); animations != doc.end()) ReadAnimations(*animations, data, own);
+    const std::filesystem::path extra = folder_ / std::string(name);
+    std::error_code ec;
+    if (std::filesystem::is_directory(extra, ec)) {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(extra, ec))
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& path : files) {
+            file_ = path.string();
+            json more = ReadDocument();
+            CheckKeys(more, {"animations"}, "");
+            if (auto animations = more.find("animations"); animations != more.end()) ReadAnimations(*animations, data, own);
         }
+        file_ = data.file;
     }
     return data;
+}
+
+SkeletonParser::json SkeletonParser::ReadDocument() {
+    const FileReader::Result read = FileReader::Read(file_);
+    if (read.status == FileReader::STATUS::MISSING) Fail("", "no such skeleton file");
+    if (read.status == FileReader::STATUS::UNREADABLE) Fail("", fmt::format("cannot be read ({})", read.reason));
+    json doc;
+    try {
+        doc = json::parse(read.text);
+    } catch (const json::exception& e) {  // a syntax error, or a number beyond any double
+        Fail("", fmt::format("not valid JSON: {}", e.what()));
+    }
+    if (!doc.is_object()) Fail("", "a skeleton must be a JSON object");
+    return doc;
+}
+
+// A base's animation of the same name is replaced; one the rig itself already defined is an error.
+void SkeletonParser::ReadAnimations(const json& animations, SkeletonData& data,
+                                    std::vector<std::pair<std::string, std::string>>& own) {
+    if (!animations.is_object()) Fail("", "'animations': expected an object of named animations");
+    for (const auto& [animationName, a] : animations.items()) {
+        auto before = std::find_if(own.begin(), own.end(), [&](const auto& o) { return o.first == animationName; });
+        if (before != own.end())
+            Fail(fmt::format("animation '{}'", animationName), fmt::format("already defined in {}", before->second));
+        AnimationData animation = ReadAnimation(animationName, a, data);
+        own.emplace_back(animationName, file_);
+        auto same = std::find_if(data.animations.begin(), data.animations.end(),
+                                 [&](const AnimationData& q) { return q.name == animation.name; });
+        if (same != data.animations.end()) *same = std::move(animation);
+        else data.animations.push_back(std::move(animation));
+    }
 }
 
 void SkeletonParser::ReadBone(const json& v, SkeletonData& data) const {

@@ -12,7 +12,9 @@
 namespace Vorlund::Engine {
 
 // Reads NAME.json from a folder into SkeletonData, checking every bone, part and key.
-// A file may name a "base" skeleton whose bones, parts and animations it extends.
+// A file may name a "base" skeleton whose bones, parts and animations it extends. Files in
+// the folder NAME/ add animations to the rig ({"animations": {...}} only), so that scenes made
+// apart keep their animations apart; a name defined twice by the rig is an error.
 class SkeletonParser {
 public:
     SkeletonParser(std::filesystem::path folder, std::vector<std::string>& chain);
@@ -28,6 +30,8 @@ private:
 
     void ReadBone(const json& v, SkeletonData& data) const;
     PartData ReadPart(const json& v, const SkeletonData& data) const;
+    json ReadDocument();
+    void ReadAnimations(const json& animations, SkeletonData& data, std::vector<std::pair<std::string, std::string>>& own);
     AnimationData ReadAnimation(const std::string& name, const json& v, const SkeletonData& data) const;
     Timeline ReadTimeline(const json& v, const std::string& where, bool pair) const;
 

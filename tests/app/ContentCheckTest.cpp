@@ -51,3 +51,21 @@ TEST_F(ContentCheckTest, NestingAndOutOfRangeValuesAreErrorsNamingTemplateAndPat
 }
 
 }  // namespace
+
+namespace {
+
+// A figure asked for an animation its rig lacks is caught before a player meets the scene.
+TEST(ContentCheckAnimations, AnUnknownAnimationIsOneLineNamingTemplateObjectAndName) {
+    Testing::TempFolder folder;
+    std::ofstream(folder.Path() / "Dance.json")
+        << R"({"name":"Dance","children":[{"name":"Hero","components":[{"type":"SkeletonAnimation","skeleton":"stickman","animation":"moonwalk"}]},)"
+        << R"({"name":"Guard","components":[{"type":"SkeletonAnimation","skeleton":"police","animation":"walk"}]}]})";
+    Engine::TemplateLibrary::SetRoot(folder.Path());
+    std::ostringstream out;
+    EXPECT_EQ(App::CheckContent(out), 1);
+    Engine::TemplateLibrary::SetRoot(HeadlessWorld::Resources("templates"));
+    EXPECT_THAT(out.str(), HasSubstr("Dance.json: Dance/Hero: no animation 'moonwalk' on rig 'stickman'\n"));
+    EXPECT_THAT(out.str(), ::testing::Not(HasSubstr("Guard")));
+}
+
+}  // namespace

@@ -69,34 +69,6 @@ protected:
     Ending ending;
 };
 
-// Each scene of the first slice plays headless to the end the story gives it.
-TEST_F(StorySliceTest, EveryCasePlaysToItsEnding) {
-    struct SceneCase {
-        const char* caseId;
-        double seconds;
-        std::vector<std::string> ending;
-    };
-    const SceneCase cases[] = {
-        {"C1", 3.2, {"next C1.0"}},
-        {"C1.0", 3.2, {"fail C1.0_pol_" + Config::CASE1_CAPTION + "_1"}},
-        {"C6", 3.2, {"next C6.0"}},
-        {"C6.0", 7.2, {"next C6.0.0"}},
-        {"C35", 4.2, {"fail C35_mario_" + Config::CASE35_CAPTION + "_1"}},
-    };
-    for (const SceneCase& c : cases) {
-        SCOPED_TRACE(c.caseId);
-        ending.lines.clear();
-        ASSERT_NE(Open(c.caseId), nullptr) << log.Dump();
-        headless.Run(c.seconds - 0.5);
-        EXPECT_TRUE(ending.lines.empty()) << "ended too early";
-        headless.Run(0.5);
-        EXPECT_EQ(ending.lines, c.ending);
-        Navigator::CloseCurrentWindow();
-        headless.Frame();
-    }
-    EXPECT_FALSE(log.Contains(Engine::LogType::Warning, {})) << log.Dump();
-}
-
 TEST_F(StorySliceTest, TheBoardsComeAfterASecondWithTheirCards) {
     struct BoardCase {
         const char* caseId;

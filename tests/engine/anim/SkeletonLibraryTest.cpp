@@ -22,6 +22,7 @@ TEST_F(SkeletonLibraryTest, MalformedFileNamesTheFileAndWhatIsWrong) {
     struct Case {
         const char* rig;
         const char* reason;
+        const char* file = nullptr;  // the file at fault, when not the rig's own
     };
     for (Case c : {Case{"broken_json", "not valid JSON"},
                    Case{"broken_number", "not valid JSON"},
@@ -34,9 +35,11 @@ TEST_F(SkeletonLibraryTest, MalformedFileNamesTheFileAndWhatIsWrong) {
                    Case{"broken_base_cycle", "is its own base"},
                    Case{"broken_duration", "animation 'late': a key at 1 s lies after the duration 0.5 s"},
                    Case{"broken_is_a_directory", "cannot be read (Is a directory)"},
+                   Case{"broken_twice", "animation 'nod': already defined in", "broken_twice/again.json"},
+                   Case{"broken_extra_key", "unknown key 'bones' (expected one of animations)", "broken_extra_key/bones.json"},
                    Case{"no_such_rig", "no such skeleton file"}}) {
         SCOPED_TRACE(c.rig);
-        std::string file = std::string(c.rig) + ".json";
+        std::string file = c.file ? c.file : std::string(c.rig) + ".json";
         try {
             SkeletonLibrary::Parse(c.rig);
             ADD_FAILURE() << "parsed";
@@ -89,6 +92,15 @@ TEST_F(SkeletonLibraryTest, TemplateFieldsChooseRigAnimationTimeScaleAndColour) 
 
 // The rigs the game ships: they load, carry the animations scenes ask for, and stand about
 // two world units tall on their origin.
+// Scenes made apart add their animations to a rig in files of their own.
+TEST_F(SkeletonLibraryTest, AnimationFilesBesideTheRigAddToIt) {
+    LogCapture log;
+    const SkeletonData* arm = SkeletonLibrary::Load("arm");
+    ASSERT_NE(arm, nullptr) << log.Dump();
+    EXPECT_NE(arm->FindAnimation("wave"), nullptr);
+    EXPECT_NE(arm->FindAnimation("raise"), nullptr);
+}
+
 TEST_F(SkeletonLibraryTest, ShippedRigsLoadWithTheirAnimations) {
     SkeletonLibrary::SetRoot(HeadlessWorld::Resources("skeletons"));
     struct Case {

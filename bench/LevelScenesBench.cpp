@@ -1,0 +1,70 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "bench/HeadlessGame.h"
+#include "engine/core/World.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/visual/Screen.h"
+#include "framework/navigation/Navigator.h"
+
+using namespace Vorlund;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Every case of the story played headless from its first frame until it leaves its window
+// (or SECONDS pass), the worst frame's update and its drawing by the software renderer at the
+// reference size reported apart. The player does nothing: scenes that wait for input idle.
+constexpr double SECONDS = 12;
+
+void PlayCase(benchmark::State& state, const std::string& caseId) {
+    Bench::HeadlessGame game("Home");
+    Engine::OffscreenTarget target(Engine::Screen::Width(), Engine::Screen::Height());
+    Engine::Renderer renderer(*game.world);  // drawn between frames, not inside them
+    renderer.SetTarget(target.Renderer(), target.Area());
+    double worstUpdate = 0, worstDraw = 0, frames = 0;
+    for (auto _ : state) {
+        Stick::Navigator::CloseCurrentWindow();
+        Stick::Navigator::OpenWindow(caseId);
+        for (double t = 0; t < SECONDS && game.CurrentWindow() == caseId; t += Engine::World::FIXED_STEP) {
+            const Clock::time_point start = Clock::now();
+            game.world->Tick(Engine::World::FIXED_STEP);
+            const Clock::time_point updated = Clock::now();
+            renderer.Draw();
+            const Clock::time_point drawn = Clock::now();
+            worstUpdate = std::max(worstUpdate, Milliseconds(updated - start));
+            worstDraw = std::max(worstDraw, Milliseconds(drawn - updated));
+            ++frames;
+        }
+    }
+    renderer.Detach();
+    state.counters["worstUpdateMs"] = worstUpdate;
+    state.counters["worstDrawMs"] = worstDraw;
+    state.counters["frames"] = frames;
+}
+
+// The story's case windows: "0..." and "C<n>..." templates.
+const bool registered = [] {
+    std::vector<std::string> cases;
+    const std::regex caseName(R"((0|C\d+)(\.\d+)*)");
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TOLLYBROOK_RESOURCE_DIR) / "templates")) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() == ".json" && std::regex_match(name, caseName)) cases.push_back(name);
+    }
+    std::sort(cases.begin(), cases.end());
+    for (const std::string& id : cases)
+        benchmark::RegisterBenchmark(("LevelScene/" + id).c_str(), PlayCase, id)->Iterations(1)->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+}  // namespace
