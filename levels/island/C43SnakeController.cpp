@@ -1,0 +1,9 @@
+#include "levels/island/C43SnakeController.h"
+
+#include "engine/content/ComponentRegistry.h"
+
+namespace Vorlund::Brackwater {
+
+TOLLYBROOK_COMPONENT(C43SnakeController);
+
+}  // namespace Vorlund::Brackwater
