@@ -1,0 +1,12 @@
+#pragma once
+#include "levels/island/NativesCase.h"
+
+namespace Vorlund::Brackwater {
+
+// The green-painted natives.
+class C40Controller final : public NativesCase {
+public:
+    C40Controller() : NativesCase(GREEN) {}
+};
+
+}  // namespace Vorlund::Brackwater

@@ -1,0 +1,12 @@
+#pragma once
+#include "levels/island/NativesCase.h"
+
+namespace Vorlund::Brackwater {
+
+// The red-painted natives.
+class C41Controller final : public NativesCase {
+public:
+    C41Controller() : NativesCase(RED) {}
+};
+
+}  // namespace Vorlund::Brackwater

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/choices/IVorLastAction.h"
+
+namespace Vorlund::Engine {
+class SkeletonAnimation;
+}
+
+namespace Vorlund::Brackwater {
+
+// A board in front of painted natives (C40Controller green, C41Controller red): the natives
+// take their tribe's colour, the board comes, and the pick starts the chase through the
+// jungle, painted the same.
+class NativesCase : public Engine::Component, public IVorLastAction {
+public:
+    static constexpr float BOARD_DELAY = 1.0f;
+    static constexpr Engine::Color GREEN{0.45f, 0.85f, 0.35f, 1};
+    static constexpr Engine::Color RED{0.95f, 0.35f, 0.3f, 1};
+
+    Engine::Ref<Engine::SkeletonAnimation> nativePeople;
+    Engine::Ref<Engine::SceneObject> selection;
+
+    void Bind(Engine::Binder& b) override;
+    void Start() override;
+    void ExecuteAction(int32_t itemId) override;
+
+protected:
+    explicit NativesCase(Engine::Color tribe) : tribe(tribe) {}
+
+private:
+    Engine::Routine ShowBoard();
+    Engine::Color tribe;
+};
+
+}  // namespace Vorlund::Brackwater

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace Vorlund::Brackwater {
+
+// He rows away from the prison island; the sea slides past the boat.
+class OnBoat final : public Engine::Component {
+public:
+    static constexpr float SPEED = 4.0f;  // world units a second, times the world scale
+    static constexpr float MOVE_TIME = 5.0f;
+
+    Engine::Ref<Engine::SceneObject> background;
+
+    void Bind(Engine::Binder& b) override;
+    void Start() override;
+
+private:
+    Engine::Routine Row();
+};
+
+}  // namespace Vorlund::Brackwater

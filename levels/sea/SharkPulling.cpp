@@ -1,0 +1,24 @@
+#include "levels/sea/SharkPulling.h"
+
+#include "engine/content/Binder.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "game/flow/Config.h"
+#include "levels/common/LevelKit.h"
+
+namespace Vorlund::Brackwater {
+
+TOLLYBROOK_COMPONENT(SharkPulling);
+
+void SharkPulling::Bind(Engine::Binder& b) { b.Field("background", background); }
+
+void SharkPulling::Start() { StartRoutine(Pull()); }
+
+Engine::Routine SharkPulling::Pull() {
+    co_await Engine::MoveFor(MOVE_TIME, [this](float dt) {
+        if (background) background->transform.localPosition.x -= SPEED * Config::LOCAL_SCALE * dt;
+    });
+    Level::AutoNext(*this);
+}
+
+}  // namespace Vorlund::Brackwater

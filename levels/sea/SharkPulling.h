@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace Vorlund::Brackwater {
+
+// The shark caught in the net drags the boat along at speed.
+class SharkPulling final : public Engine::Component {
+public:
+    static constexpr float SPEED = 10.0f;  // world units a second, times the world scale
+    static constexpr float MOVE_TIME = 2.0f;
+
+    Engine::Ref<Engine::SceneObject> background;
+
+    void Bind(Engine::Binder& b) override;
+    void Start() override;
+
+private:
+    Engine::Routine Pull();
+};
+
+}  // namespace Vorlund::Brackwater

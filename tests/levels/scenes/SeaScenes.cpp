@@ -1,0 +1,48 @@
+#include "game/profile/UserProfile.h"
+#include "tests/levels/SceneTable.h"
+
+namespace Vorlund::Brackwater::Testing {
+namespace {
+
+// The hero dives into the pile of leaves a moment after the drums start.
+void DiveIntoThePile(SceneDriver& scene) {
+    scene.Run(1.0);
+    scene.Tap("Pile");
+}
+
+// The case goes on while the second shark is still on its way.
+void SecondSharkStillSwims(SceneDriver& scene) {
+    scene.Run(6.0);
+    const float x = scene.Object("Shark2").transform.localPosition.x;
+    scene.Frame();
+    EXPECT_LT(scene.Object("Shark2").transform.localPosition.x, x);
+}
+
+void WhereAmIFound(SceneDriver& scene) {
+    scene.Tap("Sign");
+    DiveIntoThePile(scene);
+}
+
+SCENE_ROWS(Sea){
+    {.caseId = "0.2.0.0.3", .outcome = "board", .at = 2.0},
+    {.caseId = "0.2.0.0.3.2", .outcome = "next 0", .at = 2.0},
+    {.caseId = "0.2.0.0.3.2.0", .outcome = "next 0", .at = 3.0},
+    {.caseId = "0.2.0.0.3.2.0.0", .outcome = "next 0", .at = 2.0},
+    {.caseId = "C25", .outcome = "next 0", .at = 5.0},
+    // Goes on when the fast shark stops, 2.5 s into the second phase; each motion ends in the
+    // frame after its time and one frame passes between the phases.
+    {.caseId = "C39", .outcome = "next 0", .at = 6.05, .act = SecondSharkStillSwims},
+    {.caseId = "0.2.0.0.3.2.0.0.0.3.0.0", .outcome = "next 0", .at = 1.0, .act = DiveIntoThePile},
+    {.caseId = "C40.0.0", .outcome = "next 0", .at = 1.0, .act = WhereAmIFound,
+     .check = [](SceneDriver&) { EXPECT_TRUE(UserProfile::IsArchivementGot(ARCHIVE_TYPE::WHERE_AM_I)); }},
+    {.caseId = "C40.0.0.0", .outcome = "board", .at = 1.0, .variantId = 0},
+    {.caseId = "C41", .outcome = "board", .at = 1.0, .variantId = 0},
+    {.caseId = "C44", .outcome = "board", .at = 0.5},
+    {.caseId = "C45", .outcome = "board", .at = 0.5},
+    {.caseId = "C46", .outcome = "board", .at = 0.5},
+    {.caseId = "C47", .outcome = "board", .at = 0.5},
+    {.caseId = "C48", .outcome = "board", .at = 0.5},
+};
+
+}  // namespace
+}  // namespace Vorlund::Brackwater::Testing
