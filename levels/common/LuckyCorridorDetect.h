@@ -1,16 +1,12 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "levels/common/LuckySpotDetect.h"
 
 namespace Vorlund::Brackwater {
 
-// The lucky floor tile of the corridor: a tap shows its sign and finds the lucky number.
-class LuckyCorridorDetect final : public Engine::Component {
+// The lucky floor tile of the corridor.
+class LuckyCorridorDetect final : public LuckySpotDetect {
 public:
-    Engine::Ref<Engine::SceneObject> luckyObject;
-
-    void Bind(Engine::Binder& b) override;
-    void OnPointerDown(const Engine::PointerEvent& event) override;
+    LuckyCorridorDetect() : LuckySpotDetect(LUCKY_NUMBER::LUCKY_CORRIDOR) {}
 };
 
 }  // namespace Vorlund::Brackwater

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace Vorlund::Brackwater {
+
+// The hero hurries out of the lift on floor 11.
+class Case11_0Controller final : public Engine::Component {
+public:
+    static constexpr float SPEED = 7.0f;  // world units per second, times the world scale
+    static constexpr float WALK_TIME = 1.5f;
+
+    Engine::Ref<Engine::SceneObject> stickMan;
+
+    void Bind(Engine::Binder& b) override;
+    void Start() override;
+
+private:
+    Engine::Routine StepOut();
+};
+
+}  // namespace Vorlund::Brackwater
