@@ -36,6 +36,8 @@ std::function<void(SceneDriver&)> HandsOnVariant(int32_t variant) {
 }
 
 constexpr double FRAME = 1.0 / 60;
+// A timed motion may take one frame more than its duration (its steps are summed in float),
+// so scenes built of motions are given that frame.
 
 SCENE_ROWS(Prisonb){
     {.caseId = "C11", .outcome = "next 0", .at = 3.5, .check = GoesOnTo("C11", "C11.0")},
@@ -46,23 +48,23 @@ SCENE_ROWS(Prisonb){
     {.caseId = "C38", .outcome = "board", .at = 1.0, .check = BoardLeadsTo({"C38.1", "C38.2"})},
     {.caseId = "C38.1", .outcome = "next 0", .at = 2.4, .check = GoesOnTo("C38.1", "C1.0")},
     {.caseId = "C38.2", .outcome = "next 0", .at = 1.0, .act = HandsOnVariant(2), .check = GoesOnTo("C38.2", "C16")},
-    {.caseId = "C14", .outcome = "board", .at = 3.2,
+    {.caseId = "C14", .outcome = "board", .at = 3.2 + FRAME,
      .act = HandsOnVariant(1),
      .check =
          [](SceneDriver& driver) {
              BoardLeadsTo({"C15", "C16"})(driver);
              EXPECT_FALSE(driver.Shows("Doors"));
          }},
-    {.caseId = "0.2.0.0.1", .outcome = "board", .at = 3.2,
+    {.caseId = "0.2.0.0.1", .outcome = "board", .at = 3.2 + FRAME,
      .check =
          [](SceneDriver& driver) {
              BoardLeadsTo({"0.2.0.0.1.1", "0.2.0.0.1.2"})(driver);
              EXPECT_FALSE(driver.Shows("Doors"));
          }},
-    {.caseId = "C36", .outcome = "board", .at = 2.8, .check = BoardLeadsTo({"C0", "C7"})},
-    {.caseId = "0.2.0.0", .outcome = "board", .at = 2.8,
+    {.caseId = "C36", .outcome = "board", .at = 2.8 + FRAME, .check = BoardLeadsTo({"C0", "C7"})},
+    {.caseId = "0.2.0.0", .outcome = "board", .at = 2.8 + FRAME,
      .check = BoardLeadsTo({"0.2.0.0.1", "0.2.0.0.2", "0.2.0.0.3"})},
-    {.caseId = "0.2", .outcome = "next 0", .at = 3.5, .check = GoesOnTo("0.2", "0.2.0")},
+    {.caseId = "0.2", .outcome = "next 0", .at = 3.5 + FRAME, .check = GoesOnTo("0.2", "0.2.0")},
     {.caseId = "C13", .outcome = "next 0", .at = 4.6, .check = GoesOnTo("C13", "C13.0")},
     // The eyes light up one after the other: the hero's at 3 s, the rat's at 6 s.
     {.caseId = "0.1", .outcome = "next 0", .at = 11.0 + FRAME,
