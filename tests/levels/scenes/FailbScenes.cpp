@@ -35,10 +35,24 @@ void TempleInView(SceneDriver& driver) {
     EXPECT_NEAR(camera->orthographicSize, 6.4 + 6.6, 0.05);
 }
 
+// The camera has followed the sharks 4 a second for 3.6 s; each shark swims at its own speed
+// between 3 and 5 a second, all of them on through the smoke.
+void SharksSwamOn(SceneDriver& driver) {
+    EXPECT_NEAR(driver.Object("Camera").transform.Position().x, 4 * 3.6, 0.1);
+    std::vector<float> before;
+    for (int i = 1; i <= 6; ++i) before.push_back(driver.Object("Sharks/Shark" + std::to_string(i)).transform.Position().x);
+    driver.Run(1.0);
+    for (int i = 1; i <= 6; ++i) {
+        const float perSecond = driver.Object("Sharks/Shark" + std::to_string(i)).transform.Position().x - before[i - 1];
+        EXPECT_GE(perSecond, 3.0f - 0.05f) << "shark " << i;
+        EXPECT_LE(perSecond, 5.0f + 0.05f) << "shark " << i;
+    }
+}
+
 SCENE_ROWS(Failb){
     {.caseId = "C24", .outcome = "fail div", .at = 9.0, .caption = "CASE24_CAPTION",
      .check = Showing({"Step2/Police1", "StickMan"}, {"Step1"})},
-    {.caseId = "C27", .outcome = "fail smk", .at = 3.6, .caption = "CASE27_CAPTION"},
+    {.caseId = "C27", .outcome = "fail smk", .at = 3.6, .caption = "CASE27_CAPTION", .check = SharksSwamOn},
     {.caseId = "C29", .outcome = "fail holy", .at = 8.5, .caption = "CASE29_CAPTION", .check = TempleInView},
     {.caseId = CASE29_TWIN, .outcome = "fail holy", .at = 8.5, .caption = "CASE29_CAPTION"},
     {.caseId = "C30", .outcome = "fail dis", .at = 3.0, .caption = "CASE30_CAPTION"},
