@@ -35,6 +35,7 @@ SCENE_ROWS(Sea){
     {.caseId = "0.2.0.0.3.2.0.0.0.3.0.0", .outcome = "next 0", .at = 1.0, .act = DiveIntoThePile},
     {.caseId = "C40.0.0", .outcome = "next 0", .at = 1.0, .act = WhereAmIFound,
      .check = [](SceneDriver&) { EXPECT_TRUE(UserProfile::IsArchivementGot(ARCHIVE_TYPE::WHERE_AM_I)); }},
+    {.caseId = "0.2.0.0.3.2.0.0.0.3.0.0.0", .outcome = "next 0", .at = 1.5},
     {.caseId = "C40.0.0.0", .outcome = "board", .at = 1.0, .variantId = 0},
     {.caseId = "C41", .outcome = "board", .at = 1.0, .variantId = 0},
     {.caseId = "C44", .outcome = "board", .at = 0.5},
