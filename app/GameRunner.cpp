@@ -2,6 +2,7 @@
 
 #include "app/HeadlessScreenshot.h"
 #include "app/ProfileTool.h"
+#include "app/Autoplay.h"
 #include "app/ScenarioRunner.h"
 #include "app/ServiceShutdown.h"
 #include "app/StopRequest.h"
@@ -93,7 +94,7 @@ struct GameRunner::Session {
     std::optional<Engine::FrameTimer> timer;
     double limit = 0;  // game seconds in a window; headless, the frames to play
     std::uint64_t frames = 0;
-    bool scenarioPlayed = false;
+    bool scenarioPlayed = false;  // or the bot's game
 };
 
 GameRunner::GameRunner(Options options) : options_(std::move(options)) {}
@@ -117,6 +118,10 @@ bool GameRunner::Start() {
             return false;
         }
         options_.headless = true;
+    }
+    if (options_.autoplay) {
+        options_.headless = true;
+        if (!options_.seed) options_.seed = 1;  // a bot's run is repeatable
     }
     session_ = std::make_unique<Session>();
     Session& s = *session_;
@@ -147,7 +152,7 @@ bool GameRunner::Start() {
     s.world.emplace();
     if (!s.window) {
         // A whole second: every whole step count then lands on the second it should.
-        s.clock.emplace(scenario_ ? ScenarioRunner::START_LOCAL_SECONDS : std::floor(Engine::SystemClock().LocalNow()));
+        s.clock.emplace(scenario_ || options_.autoplay ? ScenarioRunner::START_LOCAL_SECONDS : std::floor(Engine::SystemClock().LocalNow()));
         Engine::Clock::Install(&*s.clock);
         s.world->AdvanceClockWithTime(&*s.clock);
     }
@@ -232,6 +237,15 @@ bool GameRunner::HeadlessFrame() {
         ScenarioRunner runner(*s.world, *s.clock, std::cout);
         scenarioFailed_ = !runner.Run(*scenario_);
         s.frames = runner.Frames();
+        return true;
+    }
+    if (options_.autoplay) {
+        // The bot moves game time itself: it plays whole in the first frame.
+        if (s.scenarioPlayed) return false;
+        s.scenarioPlayed = true;
+        Autoplay player(*s.world, std::cout, options_.seed.value_or(1));
+        scenarioFailed_ = !player.Run(*options_.autoplay);
+        s.frames = player.Frames();
         return true;
     }
     if (static_cast<double>(s.frames) >= s.limit || StopRequest::Requested()) return false;

@@ -21,6 +21,7 @@ struct Options {
     std::string screenshot;  // PNG file for the last frame; empty: none
     std::optional<ScreenSize> size;  // the screen of a headless run, or the window's size
     std::string script;              // a scenario to play headless; empty: none
+    std::optional<std::uint64_t> autoplay;  // choices a bot plays headless; none: a player plays
     bool canvas = false;             // a web page's canvas is the display, whatever the environment says
 };
 

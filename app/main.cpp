@@ -99,6 +99,8 @@ int main(int programArgc, char** programArgv) {
     cli.add_option("--seed", options.seed, "Seed of the random generator, for repeatable runs");
     cli.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file (also headless)")
         ->type_name("FILE");
+    cli.add_option("--autoplay", options.autoplay, "Play N choices headless by a bot tapping at random, then sum up")
+        ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{100000000}));
     cli.add_option("--script", options.script, "Play the scenario FILE headless, one step a line (see README)")
         ->type_name("FILE");
     cli.add_option("--resources", "Folder of the game's resources (also $TOLLYBROOK_RESOURCES)")

@@ -68,7 +68,7 @@ public:
             callback->entries.clear();
     }
 
-    int32_t ListenerCount() const { return callback ? static_cast<int32_t>(callback->entries.size()) : 0; }
+    int32_t ListenerCount() const override { return callback ? static_cast<int32_t>(callback->entries.size()) : 0; }
 
 protected:
     VorEvent() = default;

@@ -1,0 +1,273 @@
+#include "app/Autoplay.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+#include "app/ScenarioLookup.h"
+#include "app/ScenarioTap.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/BackgroundWork.h"
+#include "framework/navigation/Navigator.h"
+#include "framework/signals/GameSignals.h"
+#include "framework/signals/IVorEvent.h"
+#include "framework/signals/Signals.h"
+#include "framework/types/GameEnums.h"
+#include "game/profile/UserProfile.h"
+
+namespace Vorlund::App {
+
+namespace {
+
+// Buttons a bot must not press: the reset wipes the player's progress, and the others leave
+// the game for a browser or a store.
+bool Allowed(const std::string& operation) {
+    for (const char* banned : {"Reset", "Url", "Rate", "Store", "Quit", "Privacy"})
+        if (operation.find(banned) != std::string::npos) return false;
+    return true;
+}
+
+std::size_t CountObjects(const Engine::SceneObject& object) {
+    std::size_t count = 1;
+    for (const auto& child : object.Children()) count += CountObjects(*child);
+    return count;
+}
+
+}  // namespace
+
+// Counts the error lines the game logs while the player plays, passing every line on.
+struct Autoplay::Counter final : Engine::ILogHandler {
+    Counter(Autoplay& player) : player(player), previous(Engine::Logger::Handler()) { Engine::Logger::SetHandler(this); }
+    ~Counter() override { Engine::Logger::SetHandler(&previous); }
+    Counter(const Counter&) = delete;
+    Counter& operator=(const Counter&) = delete;
+
+    void LogFormat(Engine::LogType type, const Engine::Object* context, fmt::string_view format,
+                   fmt::format_args args) override {
+        if (type == Engine::LogType::Error || type == Engine::LogType::Assert || type == Engine::LogType::Exception) {
+            ++errors;
+            player.out_ << "autoplay: error in " << player.window_ << ": " << fmt::vformat(format, args) << "\n";
+        }
+        previous.LogFormat(type, context, format, args);
+    }
+    void LogException(const std::exception& exception, const Engine::Object* context) override {
+        ++errors;
+        player.out_ << "autoplay: error in " << player.window_ << ": " << exception.what() << "\n";
+        previous.LogException(exception, context);
+    }
+    void Fail(const std::string& info) { ++player.fails_[info.substr(0, info.find('_', info.find('_') + 1))]; }
+    void Success(const std::string&) { ++player.successes_; }
+
+    Autoplay& player;
+    Engine::ILogHandler& previous;
+    int errors = 0;
+};
+
+Autoplay::Autoplay(Engine::World& world, std::ostream& out, std::uint32_t seed)
+    : world_(world), out_(out), state_(0x9E3779B97F4A7C15ull ^ seed), counter_(std::make_unique<Counter>(*this)) {
+    Stick::Signals::Get<Brackwater::ShowFailSignal>().AddListener(counter_.get(), &Counter::Fail);
+    Stick::Signals::Get<Brackwater::ShowSuccessSignal>().AddListener(counter_.get(), &Counter::Success);
+}
+
+Autoplay::~Autoplay() {
+    Stick::Signals::Get<Brackwater::ShowFailSignal>().RemoveListener(counter_.get(), &Counter::Fail);
+    Stick::Signals::Get<Brackwater::ShowSuccessSignal>().RemoveListener(counter_.get(), &Counter::Success);
+}
+
+// splitmix64: the player's choices never draw from the game's own generator, so a seed
+// plays the same game whether or not a bot watches it.
+double Autoplay::Uniform() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) / 9007199254740992.0;
+}
+
+std::size_t Autoplay::Pick(std::size_t count) {
+    return std::min(count - 1, static_cast<std::size_t>(Uniform() * static_cast<double>(count)));
+}
+
+bool Autoplay::Run(std::uint64_t choices) {
+    Frame();
+    while (choices_ < choices) {
+        if (world_.Time() >= nextActionAt_) {
+            Act();
+            nextActionAt_ = world_.Time() + 0.2 + Uniform() * 1.8;
+        }
+        Frame();
+        if (world_.Time() - windowSince_ > (window_ == "none" ? DEAD_END_SECONDS : STUCK_SECONDS)) {
+            out_ << "autoplay: stuck in " << window_ << ", going home\n";
+            ++(window_ == "none" ? deadEnds_ : stuck_);
+            windowSince_ = world_.Time();
+            Stick::Signals::Get<Brackwater::HomeSignal>().Dispatch();
+        }
+    }
+    Summary();
+    return counter_->errors == 0 && leaks_.empty();
+}
+
+void Autoplay::Frame() {
+    world_.Tick(Engine::World::FIXED_STEP);
+    ++frames_;
+    Engine::BackgroundWork::RunIdle(std::chrono::microseconds::max());
+    const std::string name = ScenarioLookup(world_).WindowName();
+    if (checkPending_) {
+        checkPending_ = false;
+        CheckBaseline(name);
+    }
+    if (name != window_) WindowChanged(name);
+}
+
+void Autoplay::WindowChanged(const std::string& name) {
+    from_ = window_;
+    window_ = name;
+    windowSince_ = world_.Time();
+    ++visits_;
+    cases_.insert(name);
+    out_ << "autoplay: " << visits_ << " " << name << "\n";
+    checkPending_ = true;  // once the window left behind is freed, at the end of this frame
+}
+
+// The same window opened again must find the same listeners and as many scene objects as the
+// first time; a popup or a result panel over it changes both, so those moments are skipped.
+void Autoplay::CheckBaseline(const std::string& name) {
+    ScenarioLookup game(world_);
+    if (game.PopupName() != "none" || game.PanelShown() != "none") return;
+    Baseline now;
+    for (const Stick::IVorEvent* signal : Stick::IVorEvent::All()) now.listeners.push_back(signal->ListenerCount());
+    // The window's own objects: the game scene's coins and toasts come and go.
+    if (const Engine::SceneObject* window = Stick::Navigator::CurrentWindow()) now.objects = CountObjects(*window);
+    // Keyed by the way in: a retry or the map opens a case with more of its board shown.
+    auto [it, first] = baselines_.emplace(from_ + " -> " + name, now);
+    if (first) return;
+    Baseline& before = it->second;
+    const auto signals = Stick::IVorEvent::All();
+    before.listeners.resize(now.listeners.size(), 0);  // signals first made since then had none
+    for (std::size_t i = 0; i < now.listeners.size(); ++i)
+        if (now.listeners[i] != before.listeners[i] && leaks_.size() < 20)
+            leaks_.push_back(fmt::format("{}: {} has {} listeners, {} the first time", name, signals[i]->Name(),
+                                         now.listeners[i], before.listeners[i]));
+    if (now.objects != before.objects && leaks_.size() < 20)
+        leaks_.push_back(fmt::format("{}: {} scene objects, {} the first time", name, now.objects, before.objects));
+}
+
+void Autoplay::Act() {
+    ScenarioLookup game(world_);
+    std::vector<std::string> operations = game.Operations();
+    std::erase_if(operations, [](const std::string& op) { return !Allowed(op); });
+    const std::string panel = game.PanelShown();
+    if (panel == "fail") {
+        std::vector<std::string> retry;
+        for (const auto& op : operations)
+            if (op.find("TryAgain") != std::string::npos) retry.push_back(op);
+        if (!retry.empty() && Uniform() < 0.8 && PressOne(retry)) return;
+        PressOne(operations);
+        return;
+    }
+    if (panel == "success") {
+        PressOne(operations);
+        return;
+    }
+    if (Engine::SceneObject* board = game.OpenBoard(); board && game.PopupName() == "none") {
+        std::size_t count = 0;
+        game.BoardItem(*board, 1, count);
+        if (count > 0 && Uniform() < 0.9) {
+            if (Engine::SceneObject* item = game.BoardItem(*board, static_cast<int>(Pick(count)) + 1, count))
+                if (TapAny({item})) return;
+        }
+        PressOne(operations);
+        return;
+    }
+    const std::vector<Engine::SceneObject*> touchable = TouchableInScene();
+    const double roll = Uniform();
+    if (!touchable.empty() && roll < 0.1) {
+        // A drag from one thing to another: clouds to clouds, a boat to the shore.
+        std::string problem;
+        const auto from = ScenarioTap::PointFor(world_, *touchable[Pick(touchable.size())], problem);
+        const auto to = ScenarioTap::PointFor(world_, *touchable[Pick(touchable.size())], problem);
+        if (from && to) {
+            Engine::Input::PushPointerDown(*from);
+            for (int step = 1; step <= 8; ++step) {
+                Frame();
+                Engine::Input::PushPointerMove(*from + (*to - *from) * (static_cast<float>(step) / 8));
+            }
+            Frame();
+            Engine::Input::PushPointerUp(*to);
+            ++choices_;
+            return;
+        }
+    }
+    if (!touchable.empty() && roll < 0.75 && TapAny({touchable[Pick(touchable.size())]})) return;
+    // Menus and popups are left now and then, or a player would be caught in the slot machine.
+    std::vector<std::string> onward;
+    for (const auto& op : operations)
+        if (op == "StartGame" || op.rfind("Close", 0) == 0 || op == "GoToFirstCase" || op == "OpenFirstChapter")
+            onward.push_back(op);
+    if (!onward.empty() && Uniform() < 0.35 && PressOne(onward)) return;
+    // Scenes mostly play by themselves; the menus need their buttons.
+    if (game.PopupName() != "none" || operations.size() > 0) {
+        if (game.WindowName().rfind('C', 0) == 0 || game.WindowName().rfind('0', 0) == 0) {
+            if (Uniform() < 0.1) PressOne(operations);
+        } else {
+            PressOne(operations);
+        }
+    }
+}
+
+bool Autoplay::TapAny(const std::vector<Engine::SceneObject*>& targets) {
+    for (Engine::SceneObject* target : targets) {
+        std::string problem;
+        if (const auto point = ScenarioTap::PointFor(world_, *target, problem)) {
+            Engine::Input::Tap(*point);
+            ++choices_;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Autoplay::PressOne(const std::vector<std::string>& operations) {
+    if (operations.empty()) return false;
+    return TapAny(ScenarioLookup(world_).ButtonsFor(operations[Pick(operations.size())]));
+}
+
+// What the window or the top popup lets a finger touch in the scene itself.
+std::vector<Engine::SceneObject*> Autoplay::TouchableInScene() const {
+    ScenarioLookup game(world_);
+    Engine::SceneObject* root = game.TopPopup();
+    if (!root) root = Stick::Navigator::CurrentWindow();
+    std::vector<Engine::SceneObject*> found;
+    if (!root) return found;
+    for (Engine::Collider2D* collider : root->GetComponentsInChildren<Engine::Collider2D>())
+        if (collider->gameObject()->ActiveInHierarchy()) found.push_back(collider->gameObject());
+    return found;
+}
+
+void Autoplay::Summary() {
+    std::string achievements;
+    for (int32_t i = 0; i < Brackwater::ARCHIVE_TYPE_COUNT; ++i) {
+        const auto type = static_cast<Brackwater::ARCHIVE_TYPE>(i);
+        if (!Brackwater::UserProfile::IsArchivementGot(type)) continue;
+        if (!achievements.empty()) achievements += ", ";
+        achievements += Brackwater::ToString(type);
+    }
+    int failsSeen = 0;
+    for (const auto& [fail, count] : fails_) failsSeen += count;
+    out_ << fmt::format(
+        "autoplay: {} choices, {} windows entered, {} distinct, {} fails seen ({} distinct), {} successes, "
+        "{} times stuck, {} dead ends (no window), achievements: {}\n",
+        choices_, visits_, cases_.size(), failsSeen, fails_.size(), successes_, stuck_, deadEnds_,
+        achievements.empty() ? "none" : achievements);
+    out_ << fmt::format("autoplay: {} error lines; after window switches listeners and scene objects {}\n",
+                        counter_->errors, leaks_.empty() ? "stayed at their baseline" : "did not:");
+    for (const std::string& leak : leaks_) out_ << "autoplay:   " << leak << "\n";
+}
+
+}  // namespace Vorlund::App

@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Vorlund::Engine {
+class SceneObject;
+class World;
+}  // namespace Vorlund::Engine
+
+namespace Vorlund::App {
+
+// A player that plays headless through the real windows: it taps board items, buttons and
+// what the scenes let it touch at random moments, drags now and then, retries after fails and
+// sometimes goes home or to the map. One line per window it enters, a summary at the end.
+// After every window switch it compares each signal's listeners and the scene's objects with
+// what that window had the first time, so that what a closed window leaves behind shows.
+class Autoplay {
+public:
+    // Seconds in one window without leaving it before the player gives up and goes home.
+    static constexpr double STUCK_SECONDS = 90.0;
+    // A case that leads to no window (its template is missing) is left at once.
+    static constexpr double DEAD_END_SECONDS = 1.0;
+
+    Autoplay(Engine::World& world, std::ostream& out, std::uint32_t seed);
+    ~Autoplay();
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
+
+    // Plays `choices` actions. True when no error line was logged and nothing was left behind.
+    bool Run(std::uint64_t choices);
+    std::uint64_t Frames() const { return frames_; }
+
+private:
+    struct Counter;
+    struct Baseline {
+        std::vector<std::int32_t> listeners;  // per signal, in the registry's order
+        std::size_t objects = 0;
+    };
+
+    void Frame();
+    void Act();
+    bool TapAny(const std::vector<Engine::SceneObject*>& targets);
+    bool PressOne(const std::vector<std::string>& operations);
+    std::vector<Engine::SceneObject*> TouchableInScene() const;
+    void WindowChanged(const std::string& name);
+    void CheckBaseline(const std::string& name);
+    void Summary();
+    double Uniform();  // [0, 1), from the player's own generator
+    std::size_t Pick(std::size_t count);
+
+    Engine::World& world_;
+    std::ostream& out_;
+    std::uint64_t state_;
+    std::unique_ptr<Counter> counter_;
+    std::uint64_t frames_ = 0, choices_ = 0, visits_ = 0, stuck_ = 0, deadEnds_ = 0;
+    double nextActionAt_ = 0, windowSince_ = 0;
+    std::string window_, from_;
+    bool checkPending_ = false;
+    std::set<std::string> cases_;
+    std::map<std::string, int> fails_;
+    int successes_ = 0;
+    std::map<std::string, Baseline> baselines_;
+    std::vector<std::string> leaks_;
+};
+
+}  // namespace Vorlund::App
