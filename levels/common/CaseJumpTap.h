@@ -2,12 +2,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Brackwater {
 
 // A tap target that jumps to a case the case graph does not lead to by a pick (into the old
 // wing's tree, for one). The controller retargets the id and opens it without properties.
-class CaseJumpTap final : public Engine::Component {
+class CaseJumpTap final : public Engine::Component, public ILevelOutcomes {
 public:
     std::string targetCaseId;
 
@@ -15,6 +16,7 @@ public:
 
     void Bind(Engine::Binder& b) override;
     void OnPointerDown(const Engine::PointerEvent& event) override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override { out.push_back(LevelOutcome::Jump(targetCaseId)); }
 };
 
 }  // namespace Vorlund::Brackwater
