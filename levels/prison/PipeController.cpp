@@ -1,0 +1,30 @@
+#include "levels/prison/PipeController.h"
+
+#include "engine/content/Binder.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "framework/signals/GameSignals.h"
+#include "framework/signals/Signals.h"
+#include "game/flow/Config.h"
+#include "levels/common/LevelKit.h"
+
+namespace Vorlund::Brackwater {
+
+TOLLYBROOK_COMPONENT(PipeController);
+
+void PipeController::Bind(Engine::Binder& b) {
+    b.Field("stickPile", stickPile);
+    b.Field("background", background);
+    b.Field("selection", selection);
+}
+
+void PipeController::Start() { StartRoutine(CrawlOut()); }
+
+Engine::Routine PipeController::CrawlOut() {
+    co_await Engine::MoveFor(PILE_TIME, [this](float dt) { stickPile->transform.Translate(SPEED * Config::LOCAL_SCALE * dt, 0); });
+    co_await Engine::MoveFor(SCROLL_TIME, [this](float dt) { background->transform.Translate(-SPEED * Config::LOCAL_SCALE * dt, 0); });
+    Stick::Signals::Get<StopSound>().Dispatch();
+    Level::ShowBoard(selection.Get());
+}
+
+}  // namespace Vorlund::Brackwater
