@@ -60,14 +60,14 @@ void Case9Controller::ExecuteAction(int32_t) {
     stickMan2->gameObject()->SetActive(false);
     stickMan3->gameObject()->SetActive(true);
     Level::Play(stickMan3.Get(), STAND_IN_ELEVATOR, true);
-    Engine::SceneObject* car = steps.step[2].Get();
+    Engine::SceneObject* car = steps[2];
     stickMan3->gameObject()->SetParent(car);
     carY = car->transform.localPosition.y;
     shaking = true;
 }
 
 void Case9Controller::Update() {
-    if (shaking) steps.step[2]->transform.localPosition.y = carY + Engine::Random::Range(-SHAKE, SHAKE);
+    if (shaking) steps[2]->transform.localPosition.y = carY + Engine::Random::Range(-SHAKE, SHAKE);
 }
 
 }  // namespace Vorlund::Brackwater
