@@ -1,15 +1,18 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/choices/IVorLastAction.h"
+#include "levels/common/ILevelOutcomes.h"
+#include "levels/island/ForestRun.h"
 
 namespace Vorlund::Brackwater {
 
 // A jungle crossroads: the board comes quickly, and whichever way he picks he runs for it.
-class ForestCase final : public Engine::Component, public IVorLastAction {
+class ForestCase final : public Engine::Component, public IVorLastAction, public ILevelOutcomes {
 public:
     static constexpr float BOARD_DELAY = 0.5f;
 
@@ -18,6 +21,9 @@ public:
     void Bind(Engine::Binder& b) override;
     void Start() override;
     void ExecuteAction(int32_t itemId) override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Popup(Level::FOREST_RUNNING));
+    }
 
 private:
     Engine::Routine ShowBoard();

@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/choices/IVorLastAction.h"
+#include "levels/common/ILevelOutcomes.h"
+#include "levels/island/ForestRun.h"
 
 namespace Vorlund::Engine {
 class SkeletonAnimation;
@@ -16,7 +19,7 @@ namespace Vorlund::Brackwater {
 // A board in front of painted natives (C40Controller green, C41Controller red): the natives
 // take their tribe's colour, the board comes, and the pick starts the chase through the
 // jungle, painted the same.
-class NativesCase : public Engine::Component, public IVorLastAction {
+class NativesCase : public Engine::Component, public IVorLastAction, public ILevelOutcomes {
 public:
     static constexpr float BOARD_DELAY = 1.0f;
     static constexpr Engine::Color GREEN{0.45f, 0.85f, 0.35f, 1};
@@ -28,6 +31,9 @@ public:
     void Bind(Engine::Binder& b) override;
     void Start() override;
     void ExecuteAction(int32_t itemId) override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Popup(Level::FOREST_RUNNING));
+    }
 
 protected:
     explicit NativesCase(Engine::Color tribe) : tribe(tribe) {}

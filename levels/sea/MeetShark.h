@@ -1,13 +1,16 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Brackwater {
 
 // Out at sea the sharks close in: one crosses from the left, then two more come from the
 // right; the case goes on as soon as the fast one stops, while the other still swims.
-class MeetShark final : public Engine::Component {
+class MeetShark final : public Engine::Component, public ILevelOutcomes {
 public:
     static constexpr float FIRST_SPEED = 4.0f;  // world units a second, times the world scale
     static constexpr float FIRST_TIME = 3.5f;
@@ -20,6 +23,7 @@ public:
 
     void Bind(Engine::Binder& b) override;
     void Start() override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override { out.push_back(LevelOutcome::Next(0)); }
 
 private:
     Engine::Routine Circle();

@@ -31,7 +31,8 @@ Engine::Routine ShootingFlare::Shoot() {
     if (!smokeBulletEffect.empty() && GetWorld()) {
         if (const Engine::Template* effect = Engine::TemplateLibrary::Load(smokeBulletEffect)) {
             if (Engine::SceneObject* smoke = effect->Instantiate(*GetWorld(), gameObject()))
-                smoke->transform.SetPosition(gameObject()->transform.Position() + Engine::Vector3{SMOKE_OFFSET_X, 0, 0});
+                smoke->transform.SetPosition(gameObject()->transform.Position() +
+                                             Engine::Vector3{SMOKE_OFFSET_X, 0, 0});
         }
     }
     co_await Engine::Wait(NEXT_TIME - SMOKE_TIME);

@@ -5,11 +5,12 @@
 #include "engine/anim/AnimationNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Brackwater {
 
 // On the fishing boat the hero casts the net over the side.
-class UseNet final : public Engine::Component, public Engine::IAnimationNames {
+class UseNet final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
     static constexpr float NEXT_TIME = 3.0f;
 
@@ -18,6 +19,7 @@ public:
     void Bind(Engine::Binder& b) override;
     void Start() override;
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override { out.push_back(LevelOutcome::Next(0)); }
 
 private:
     Engine::Routine Cast();

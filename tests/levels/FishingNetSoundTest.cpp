@@ -10,7 +10,9 @@ namespace Vorlund::Brackwater::Testing {
 namespace {
 
 struct Sounds {
-    explicit Sounds(SceneDriver& scene) : scene(scene) { Stick::Signals::Get<PlaySound>().AddListener(this, &Sounds::Heard); }
+    explicit Sounds(SceneDriver& scene) : scene(scene) {
+        Stick::Signals::Get<PlaySound>().AddListener(this, &Sounds::Heard);
+    }
     ~Sounds() { Stick::Signals::Get<PlaySound>().RemoveListener(this, &Sounds::Heard); }
     Sounds(const Sounds&) = delete;
     Sounds& operator=(const Sounds&) = delete;

@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Sea, BoardPick,
 
 // The leader takes the tribe's paint when the scene starts, whatever the template drew.
 TEST(NativesCaseTest, TheNativesWearTheirTribesColour) {
-    for (const auto& [caseId, colour] : {std::pair{"C40.0.0.0", NativesCase::GREEN}, std::pair{"C41", NativesCase::RED}}) {
+    for (const auto& [caseId, colour] :
+         {std::pair{"C40.0.0.0", NativesCase::GREEN}, std::pair{"C41", NativesCase::RED}}) {
         SceneDriver scene;
         scene.Open(caseId);
         scene.Frame();
