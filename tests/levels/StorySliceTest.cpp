@@ -89,16 +89,29 @@ TEST_F(StorySliceTest, TheBoardsComeAfterASecondWithTheirCards) {
     }
 }
 
-TEST_F(StorySliceTest, TheTunnelBehindTheBrickLeadsIntoTheOldWing) {
-    Engine::SceneObject* window = Open("C0.4");
-    ASSERT_NE(window, nullptr) << log.Dump();
-    const Engine::Vector3 tunnel =
-        Engine::Camera::Main()->WorldToScreenPoint(window->Find("Tunnel")->transform.Position());
+// The jumps the case graph does not make: into the old wing's tree, and from the store down
+// the service lift.
+TEST_F(StorySliceTest, TheJumpTargetsLeadWhereTheStoryGoesOn) {
+    struct JumpCase {
+        const char* caseId;
+        const char* target;  // the tapped object
+        const char* ending;
+    };
+    for (const JumpCase c : {JumpCase{"C0.4", "Tunnel", "jump 0"}, JumpCase{"0.1.0.0", "LiftDoor", "jump C14"}}) {
+        SCOPED_TRACE(c.caseId);
+        ending.lines.clear();
+        Engine::SceneObject* window = Open(c.caseId);
+        ASSERT_NE(window, nullptr) << log.Dump();
+        const Engine::Vector3 at =
+            Engine::Camera::Main()->WorldToScreenPoint(window->Find(c.target)->transform.Position());
 
-    Engine::Input::Tap({tunnel.x, tunnel.y});
-    headless.Frame();
+        Engine::Input::Tap({at.x, at.y});
+        headless.Frame();
 
-    EXPECT_THAT(ending.lines, ::testing::ElementsAre("jump 0"));
+        EXPECT_THAT(ending.lines, ::testing::ElementsAre(c.ending));
+        Navigator::CloseCurrentWindow();
+        headless.Frame();
+    }
 }
 
 // Hidden spots answer a tap wherever the scene is.
