@@ -86,6 +86,8 @@ void SceneDriver::Open(const std::string& caseId, std::optional<int32_t> variant
     outcomes_.clear();
     boardSeen_ = false;
     popupSeen_.clear();
+    // A panel left by the previous case would take the taps meant for this one.
+    Signals::Get<HideSuccessFailSignal>().Dispatch();
     Navigator::CloseCurrentWindow();
     std::shared_ptr<Stick::VorProperty> properties;
     if (variantId) {
