@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Engine {
 class SkeletonAnimation;
@@ -19,7 +20,7 @@ class TapHint;
 
 // The cell door's lock: each tap swings the hero's hammer at it; after MAX_HIT hits it
 // breaks and the case goes on.
-class BreakLock final : public Engine::Component, public Engine::IAnimationNames {
+class BreakLock final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
     static constexpr int32_t MAX_HIT = 1;
     static constexpr float HINT_PERIOD = 1.5f;
@@ -40,6 +41,7 @@ public:
     void Start() override;
     void OnPointerDown(const Engine::PointerEvent& event) override;
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override { out.push_back(LevelOutcome::Next(0)); }
 
 private:
     Engine::Routine Hit();

@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/choices/IVorLastAction.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Brackwater {
 
@@ -19,7 +21,7 @@ enum class BULLET_TYPE : int32_t { BUBBLE = 0, SMOKE = 1 };
 // The shot case: the hero walks in, a policeman raises his gun, and the player has three
 // seconds to tap the hero for the weapons board. The chosen shot plays here, in the window,
 // and ends the case itself.
-class BubbeController final : public Engine::Component, public IVorLastAction {
+class BubbeController final : public Engine::Component, public IVorLastAction, public ILevelOutcomes {
 public:
     static constexpr const char* POLICE_SHOT = "pol";
     static constexpr const char* SMOKE_DIE = "smk";
@@ -39,6 +41,11 @@ public:
     void ExecuteAction(int32_t type) override;
     void ShowBubbleSound();
     void ShowSmokeSound();
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Next(0));
+        out.push_back(LevelOutcome::Fail(POLICE_SHOT, "CASE1_CAPTION"));
+        out.push_back(LevelOutcome::Fail(SMOKE_DIE, "CASE5_CAPTION"));
+    }
 
     bool IsPoliceShot() const { return isPoliceShot; }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Engine {
 class Animator;
@@ -21,7 +22,7 @@ class MarioFloor;
 
 // Teleported into a platform game: the hero rises into the level, hops forward, and stands
 // facing a turtle that fires waves of bullets until one hits him or his time runs out.
-class Case35Controller final : public Engine::Component, public Engine::IAnimationNames {
+class Case35Controller final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
     static constexpr const char* FAIL_CODE = "mario";
     static constexpr const char* STAND_STATE = "mario/mario stand";
@@ -58,6 +59,9 @@ public:
     void Awake() override;
     void Start() override;
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Fail(FAIL_CODE, "CASE35_CAPTION"));
+    }
 
 private:
     Engine::Routine Play();

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Engine {
 class SkeletonAnimation;
@@ -18,7 +19,7 @@ class TapHint;
 
 // The hero fishing from the boat: each tap is a pull on the line; the third hooks the
 // shark, which pulls him into the sea.
-class StickFishing final : public Engine::Component, public Engine::IAnimationNames {
+class StickFishing final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
     static constexpr const char* FISHING_DIE = "fish";
     static constexpr int32_t MAX_PULL = 3;
@@ -38,6 +39,9 @@ public:
     void Start() override;
     void OnPointerDown(const Engine::PointerEvent& event) override;
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Fail(FISHING_DIE, "CASE26_CAPTION"));
+    }
 
 private:
     Engine::Routine Prepare();
