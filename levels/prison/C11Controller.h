@@ -1,22 +1,14 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/core/Routine.h"
+#include "levels/common/DelayedBoard.h"
 
 namespace Vorlund::Brackwater {
 
 // A short look round, then the board.
-class C11Controller final : public Engine::Component {
+class C11Controller final : public DelayedBoard {
 public:
     static constexpr float BOARD_DELAY = 1.0f;
 
-    Engine::Ref<Engine::SceneObject> selection;
-
-    void Bind(Engine::Binder& b) override;
-    void Start() override;
-
-private:
-    Engine::Routine LookRound();
+    C11Controller() : DelayedBoard(BOARD_DELAY) {}
 };
 
 }  // namespace Vorlund::Brackwater

@@ -1,23 +1,14 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/core/Routine.h"
+#include "levels/common/DelayedBoard.h"
 
 namespace Vorlund::Brackwater {
 
-// Floor 33: ladder or stairs. The board is optional, so the scene also serves as a plain
-// backdrop.
-class Floor33Controller final : public Engine::Component {
+// Floor 33: ladder or stairs. A template without a board makes it a plain backdrop.
+class Floor33Controller final : public DelayedBoard {
 public:
     static constexpr float BOARD_DELAY = 1.0f;
 
-    Engine::Ref<Engine::SceneObject> selection;
-
-    void Bind(Engine::Binder& b) override;
-    void Start() override;
-
-private:
-    Engine::Routine LookRound();
+    Floor33Controller() : DelayedBoard(BOARD_DELAY) {}
 };
 
 }  // namespace Vorlund::Brackwater
