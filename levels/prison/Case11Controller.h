@@ -1,12 +1,15 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Brackwater {
 
 // Floor 11: the lift doors slide apart and the hero goes on.
-class Case11Controller final : public Engine::Component {
+class Case11Controller final : public Engine::Component, public ILevelOutcomes {
 public:
     static constexpr float OPEN_AFTER = 1.0f;
     static constexpr float GATE_SPEED = 3.0f;  // world units per second, times the world scale
@@ -18,6 +21,7 @@ public:
 
     void Bind(Engine::Binder& b) override;
     void Start() override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override { out.push_back(LevelOutcome::Next(0)); }
 
 private:
     Engine::Routine OpenGates();

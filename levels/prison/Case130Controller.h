@@ -1,10 +1,12 @@
 #pragma once
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/AnimationNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Engine {
 class SkeletonAnimation;
@@ -13,7 +15,7 @@ class SkeletonAnimation;
 namespace Vorlund::Brackwater {
 
 // The hero puts on the coat and walks on, sure that nobody can see him.
-class Case130Controller final : public Engine::Component, public Engine::IAnimationNames {
+class Case130Controller final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
     static constexpr std::string_view WEAR_COAT = "wear coat";
     static constexpr std::string_view WALK_INVISIBLE = "walk invisible";
@@ -26,6 +28,7 @@ public:
 
     void Bind(Engine::Binder& b) override;
     void Start() override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override { out.push_back(LevelOutcome::Next(0)); }
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
 
 private:

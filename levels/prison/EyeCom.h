@@ -1,7 +1,10 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Brackwater {
 
@@ -9,7 +12,7 @@ class MouseEyeCom;
 class StickManEyeCom;
 
 // Eye to eye in the dark corridor: the hero's eyes, then the rat's, then the hero's fright.
-class EyeCom final : public Engine::Component {
+class EyeCom final : public Engine::Component, public ILevelOutcomes {
 public:
     static constexpr float EYE_PAUSE = 3.0f;
     static constexpr float LAST_LOOK = 2.0f;
@@ -19,6 +22,7 @@ public:
 
     void Bind(Engine::Binder& b) override;
     void Start() override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override { out.push_back(LevelOutcome::Next(0)); }
 
 private:
     Engine::Routine EyeToEye();

@@ -1,12 +1,15 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Brackwater {
 
 // The laundry: the guard walks off, then the view slides on past the baskets.
-class WashingCom final : public Engine::Component {
+class WashingCom final : public Engine::Component, public ILevelOutcomes {
 public:
     static constexpr float SPEED = 8.0f;  // world units per second, times the world scale
     static constexpr float FIRST_WALKING_TIME = 1.0f;
@@ -17,6 +20,7 @@ public:
 
     void Bind(Engine::Binder& b) override;
     void Start() override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override { out.push_back(LevelOutcome::Next(0)); }
 
 private:
     Engine::Routine SlipPast();
