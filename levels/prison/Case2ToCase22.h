@@ -1,12 +1,15 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Brackwater {
 
 // The hero shrinks into the sewer pipe; the case goes on once he is gone.
-class Case2ToCase22 final : public Engine::Component {
+class Case2ToCase22 final : public Engine::Component, public ILevelOutcomes {
 public:
     static constexpr float SHRINK_AT = 3.0f;
     static constexpr float SHRINK_TIME = 4.0f;
@@ -15,6 +18,7 @@ public:
     Engine::Ref<Engine::SceneObject> stickManObj;
 
     void Bind(Engine::Binder& b) override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override { out.push_back(LevelOutcome::Next(0)); }
     void Start() override;
 
 private:

@@ -7,12 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Brackwater {
 
 // Falling down the lift shaft the hero blows up his balloon; after a while it swells to full
 // size and carries him up to the ceiling. There is no input: the scene always takes item 1.
-class Case8Controller final : public Engine::Component, public Engine::IAnimationNames {
+class Case8Controller final : public Engine::Component, public ILevelOutcomes, public Engine::IAnimationNames {
 public:
     static constexpr int32_t HIT_CEILING_CASE = 1;
     static constexpr int32_t HIT_GROUND_CASE = 2;
@@ -37,6 +38,7 @@ public:
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
 
     void Bind(Engine::Binder& b) override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override { out.push_back(LevelOutcome::Next(HIT_CEILING_CASE)); }
     void Start() override;
 
 private:

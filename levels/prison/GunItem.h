@@ -1,15 +1,18 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Brackwater {
 
 // The gun lying in the scene: tapping it takes it and goes on with its item.
-class GunItem final : public Engine::Component {
+class GunItem final : public Engine::Component, public ILevelOutcomes {
 public:
     static constexpr int32_t ITEM = 1;
 
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override { out.push_back(LevelOutcome::Next(ITEM)); }
     void OnPointerDown(const Engine::PointerEvent& event) override;
 };
 
