@@ -6,26 +6,36 @@
 namespace Vorlund::Brackwater {
 
 class QuizSection;
+class TapHint;
 
-// Out at sea: the boat drifts on for a moment, the sharks attack (the boat quiz), and once
-// they are beaten the board asks how he deals with the last one.
+// Out at sea: the boat rows on for a moment, then the sharks attack (the boat quiz), and once
+// they are beaten the board asks how he deals with the last one. The template may lock the
+// boat; a tap on the locked boat rows it on again.
 class OnBoatBeforeShark final : public Engine::Component {
 public:
-    static constexpr float DRIFT_TIME = 1.0f;  // seconds the boat moves before the quiz
-    static constexpr float DRIFT_SPEED = 0.4f;  // world units a second
+    static constexpr float MOVE_TIME = 1.0f;
+    static constexpr float MOVE_SPEED = 4.0f;  // world units a second, along y
 
-    Engine::Ref<QuizSection> quizSection;
     Engine::Ref<Engine::SceneObject> boat;
+    Engine::Ref<TapHint> tapHint;
+    Engine::Ref<QuizSection> quizSection;
     Engine::Ref<Engine::SceneObject> selection;
 
-    // The quiz's next event.
+    // Bound in the template.
+    void LockBoat();
+    void ShowTap();
     void ShowSelection();
+
+    bool IsBoatLocked() const { return lockBoat; }
 
     void Bind(Engine::Binder& b) override;
     void Start() override;
+    void OnPointerDown(const Engine::PointerEvent& event) override;
 
 private:
-    Engine::Routine Drift();
+    Engine::Routine Move();
+
+    bool lockBoat = false;
 };
 
 }  // namespace Vorlund::Brackwater
