@@ -6,22 +6,14 @@
 
 namespace Vorlund::Brackwater::Level {
 
-namespace {
-void SetAlpha(Engine::SkeletonAnimation& figure, float alpha) {
-    Engine::Color color = figure.GetColor();
-    color.a = alpha;
-    figure.SetColor(color);
-}
-}  // namespace
-
 Engine::Routine PortalArrival(Engine::SkeletonAnimation* stickManPortal, Engine::SkeletonAnimation* portal) {
     stickManPortal->Owner().SetActive(false);
     co_await Engine::Wait(PORTAL_ARRIVAL_WAIT);
-    SetAlpha(*stickManPortal, 0);
+    SetAlpha(stickManPortal, 0);
     stickManPortal->Owner().SetActive(true);
     co_await Fade(stickManPortal, true);
     co_await Engine::Wait(PORTAL_CLOSE_WAIT);
-    SetAlpha(*portal, 0);
+    SetAlpha(portal, 0);
     co_await Engine::Wait(PORTAL_CLOSE_WAIT);
 }
 

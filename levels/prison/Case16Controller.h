@@ -41,7 +41,7 @@ public:
     static constexpr int32_t VARIANT_STAIRS_AGAIN = 2;
     static constexpr int32_t VARIANT_PORTAL = 3;
 
-    Level::Steps steps;
+    Steps steps;
     Engine::Ref<Engine::SpriteRenderer> spring;
     Engine::Ref<Engine::SceneObject> feet;
     Engine::Ref<TapHint> tapHint;

@@ -32,7 +32,7 @@ public:
     static constexpr const char* LOOK_ELEVATOR_ANIM = "look elevator";
     static constexpr const char* STAND_BACK_ANIM = "stand (back view)";
 
-    Level::Steps steps;
+    Steps steps;
     Engine::Ref<Engine::SceneObject> stickMan;
     Engine::Ref<Engine::SceneObject> background;
     Engine::Ref<Engine::SkeletonAnimation> stickManPortalSkeleton;

@@ -3,7 +3,6 @@
 #include "engine/content/Binder.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "game/flow/Config.h"
 #include "game/quizzes/QuizSection.h"
 #include "levels/common/LevelKit.h"
@@ -23,23 +22,20 @@ void OnBoatBeforeShark::Bind(Engine::Binder& b) {
     b.Method("ShowSelection", &OnBoatBeforeShark::ShowSelection);
 }
 
+// The hint hides itself when it wakes.
 void OnBoatBeforeShark::Start() {
-    tapHint->StopPulses();
     lockBoat = false;
     StartRoutine(Move());
 }
 
-// Checks the lock before every step: a locked boat moves no further and opens no quiz.
+// A boat locked during the movement moves no further and opens no quiz.
 Engine::Routine OnBoatBeforeShark::Move() {
-    float elapsed = 0;
-    while (elapsed < MOVE_TIME) {
-        if (lockBoat) co_return;
-        const float dt = Engine::Time::DeltaTime();
-        elapsed += dt;
-        boat->transform.Translate(0, MOVE_SPEED * Config::LOCAL_SCALE * dt);
-        co_await Engine::NextFrame();
-    }
-    if (lockBoat) co_return;
+    bool locked = false;
+    co_await Engine::MoveFor(MOVE_TIME, [this, &locked](float dt) {
+        locked = locked || lockBoat;
+        if (!locked) boat->transform.Translate(0, MOVE_SPEED * Config::LOCAL_SCALE * dt);
+    });
+    if (locked || lockBoat) co_return;
     if (quizSection) quizSection->OpenQuiz();
 }
 
