@@ -75,6 +75,7 @@ void Case16Controller::Play(int32_t variantId) {
             StartRoutine(ArriveThroughPortal());
             break;
         default:
+            blocking = true;  // an unknown way up leaves the scene as it is, taps included
             break;
     }
 }
