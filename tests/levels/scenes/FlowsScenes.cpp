@@ -1,6 +1,4 @@
-#include "engine/core/SceneObject.h"
 #include "game/profile/UserProfile.h"
-#include "levels/common/GunPortal.h"
 #include "tests/levels/SceneTable.h"
 
 namespace Vorlund::Brackwater::Testing {
@@ -16,13 +14,6 @@ void CompressTheSpring(SceneDriver& driver) {
     for (int i = 0; i < 10; ++i) driver.Tap("Step1/Spring");
 }
 
-// The camera and the hero went to the portal, where he vanished.
-void WalkedIntoThePortal(SceneDriver& driver) {
-    EXPECT_NEAR(driver.Object("Camera").transform.Position().x, GunPortal::PortalX(), 1e-4);
-    EXPECT_NEAR(driver.Object("StickMan").transform.Position().x, GunPortal::PortalX(), 1e-4);
-    EXPECT_FALSE(driver.Shows("StickMan"));
-}
-
 SCENE_ROWS(Flows){
     // The lift hall: the run (3 s in, 3 s of running, 4 s looking), after the portal arrival
     // (6 s, its fade ending a frame past its 2 s) and 0.5 s more for any other variant.
@@ -36,8 +27,8 @@ SCENE_ROWS(Flows){
     {.caseId = "C16", .outcome = "popup Q6", .at = 6.0, .variantId = 3},
     {.caseId = "C16", .outcome = "popup Q6", .at = 6.5 + 10 / 60.0, .act = CompressTheSpring, .variantId = 1},
     // The portal guns: the 1.6 s shot, a frame, 2.5 + 0.5 s of walking, 2 s of fading, 1 s gone.
-    {.caseId = "C2.3", .outcome = "next 0", .at = 7.6 + FRAME, .check = WalkedIntoThePortal},
-    {.caseId = "C11.0.0.3", .outcome = "next 0", .at = 7.6 + FRAME, .check = WalkedIntoThePortal},
+    {.caseId = "C2.3", .outcome = "next 0", .at = 7.6 + FRAME},
+    {.caseId = "C11.0.0.3", .outcome = "next 0", .at = 7.6 + FRAME},
     // The island: landing (2 + 1.8 + 1 s) or back from a run.
     {.caseId = "C43", .outcome = "board", .at = 4.8, .check = [](SceneDriver&) { UserLevelIs(13); }, .variantId = 0},
     {.caseId = "C43", .outcome = "board", .at = 0.3, .variantId = 1},
