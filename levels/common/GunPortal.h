@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Engine {
 class SkeletonAnimation;
@@ -15,7 +16,7 @@ namespace Vorlund::Brackwater {
 // The hero shoots a portal into the wall, the camera follows the shot, he walks over and
 // vanishes into it; the case graph carries him on to another chapter. Each portal case
 // has its own named class on top of this one.
-class GunPortal : public Engine::Component, public Engine::IAnimationNames {
+class GunPortal : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
     static constexpr const char* GUN_PORTAL_ANIM = "gun_portal";
     static constexpr const char* WALK_ANIM = "walk";
@@ -36,6 +37,7 @@ public:
     void Bind(Engine::Binder& b) override;
     void Start() override;
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override { out.push_back(LevelOutcome::Next(0)); }
 
 private:
     Engine::Routine ShootAndWalk();

@@ -4,12 +4,12 @@
 #include "engine/content/Binder.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
-#include "framework/navigation/Navigator.h"
 #include "game/flow/Case.h"
 #include "game/flow/Config.h"
 #include "game/profile/UserProfile.h"
 #include "levels/common/Figure.h"
 #include "levels/common/LevelKit.h"
+#include "levels/island/ForestRun.h"
 
 namespace Vorlund::Brackwater {
 
@@ -62,9 +62,10 @@ Engine::Routine ArriveIsland::Land() {
 
 void ArriveIsland::ShowSelection() { Level::ShowBoard(selectionObj.Get()); }
 
-void ArriveIsland::ExecuteAction(int32_t) {
-    Stick::Navigator::HideCurrentWindow();
-    Stick::Navigator::OpenPopup(RUNNING_POPUP);
+void ArriveIsland::ExecuteAction(int32_t) { Level::RunIntoForest(); }
+
+void ArriveIsland::ListOutcomes(std::vector<LevelOutcome>& out) const {
+    out.push_back(LevelOutcome::Popup(Level::FOREST_RUNNING));
 }
 
 }  // namespace Vorlund::Brackwater

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "framework/types/IVorWindow.h"
 #include "game/choices/IVorLastAction.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Engine {
 class SkeletonAnimation;
@@ -20,10 +21,10 @@ namespace Vorlund::Brackwater {
 class ArriveIsland final : public Engine::Component,
                            public Stick::IVorWindow,
                            public IVorLastAction,
+                           public ILevelOutcomes,
                            public Engine::IAnimationNames {
 public:
     static constexpr const char* NATIVE_DETECT_STATE = "Detect";
-    static constexpr const char* RUNNING_POPUP = "ForestRunning";
     static constexpr int32_t USER_LEVEL = 13;
     static constexpr float LOOK_WAIT = 2.0f;
     static constexpr float PAN_SPEED = 10.0f;
@@ -45,6 +46,7 @@ public:
     void Start() override;
     void OnPropertiesSet() override;
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override;
 
 private:
     void Play(int32_t variantId);

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "framework/types/IVorWindow.h"
+#include "levels/common/ILevelOutcomes.h"
 #include "levels/common/Steps.h"
 
 namespace Vorlund::Engine {
@@ -17,7 +18,10 @@ namespace Vorlund::Brackwater {
 
 // The lift hall: the hero runs the corridor to the lift (or steps out of a portal beside it
 // when another chapter sent him), finds the call button broken and the board asks what now.
-class Case7Controller final : public Engine::Component, public Stick::IVorWindow, public Engine::IAnimationNames {
+class Case7Controller final : public Engine::Component,
+                              public Stick::IVorWindow,
+                              public Engine::IAnimationNames,
+                              public ILevelOutcomes {
 public:
     static constexpr int32_t ELEVATOR_ITEM_ID = 2;
     static constexpr float WALK_DELAY = 3.0f;         // the run starts, normal flow
@@ -51,6 +55,9 @@ public:
     void Start() override;
     void OnPropertiesSet() override;
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Next(ELEVATOR_ITEM_ID));
+    }
 
 private:
     void Play(int32_t variantId);
