@@ -35,7 +35,7 @@ Engine::Routine Case10Controller::OpenGates() {
         }
     });
     co_await Engine::Wait(FAIL_AFTER);
-    Level::Fail(*this, "lunch", "CASE10_CAPTION");
+    Level::Fail(*this, FAIL_CODE, CAPTION_FIELD);
 }
 
 }  // namespace Vorlund::Brackwater

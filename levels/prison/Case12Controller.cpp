@@ -47,7 +47,7 @@ Engine::Routine Case12Controller::Stroll() {
 
     stickCamera->transform.Translate(prisoner->transform.Position().x - stickCamera->transform.Position().x, 0);
     co_await Engine::Wait(LOOK_TIME);
-    Level::Fail(*this, "Hat", "CASE12_CAPTION");
+    Level::Fail(*this, FAIL_CODE, CAPTION_FIELD);
 }
 
 }  // namespace Vorlund::Brackwater

@@ -3,12 +3,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Brackwater {
 
 // Disguised with a hat the hero whistles past the guards, until one of them shoots.
-class Case12Controller final : public Engine::Component, public Engine::IAnimationNames {
+class Case12Controller final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
+    static constexpr const char* FAIL_CODE = "Hat";
+    static constexpr const char* CAPTION_FIELD = "CASE12_CAPTION";
     static constexpr const char* WALK_ANIMATION = "walk";
     static constexpr const char* HEAD_ANIMATION = "head 2";
     static constexpr const char* DEATH_ANIMATION = "death";
@@ -26,6 +29,9 @@ public:
 
     void Bind(Engine::Binder& b) override;
     void Start() override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Fail(FAIL_CODE, CAPTION_FIELD));
+    }
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
 
 private:

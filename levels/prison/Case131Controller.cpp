@@ -66,7 +66,7 @@ Engine::Routine Case131Controller::Sneak() {
     Level::Play(FigureOf(police1.Get()), POLICE1_ANIMATION, true);
     Level::Play(FigureOf(police2.Get()), POLICE2_ANIMATION, true);
     co_await Engine::Wait(CAUGHT_TIME);
-    Level::Fail(*this, "CLoak", "CASE13_CAPTION");
+    Level::Fail(*this, FAIL_CODE, CAPTION_FIELD);
 }
 
 }  // namespace Vorlund::Brackwater

@@ -3,13 +3,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Brackwater {
 
 // Under the cloak the hero sneaks past three guards, stops dead when one looks up, hurries
 // on and is seen anyway. One clock runs through the walk and stands still while he is frozen.
-class Case131Controller final : public Engine::Component, public Engine::IAnimationNames {
+class Case131Controller final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
+    static constexpr const char* FAIL_CODE = "CLoak";
+    static constexpr const char* CAPTION_FIELD = "CASE13_CAPTION";
     static constexpr const char* POLICE3_ANIMATION = "police/police 12";
     static constexpr const char* HAT_ANIMATION = "hat";
     static constexpr const char* POLICE1_ANIMATION = "police/police 10";
@@ -33,6 +36,9 @@ public:
 
     void Bind(Engine::Binder& b) override;
     void Start() override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Fail(FAIL_CODE, CAPTION_FIELD));
+    }
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
 
 private:

@@ -24,7 +24,8 @@ void Case17Controller::Bind(Engine::Binder& b) {
 }
 
 void Case17Controller::ListAnimations(std::vector<Engine::AnimationUse>& out) const {
-    for (const char* name : {PULL_ANIMATION, OPEN_ANIMATION, DROP_ANIMATION}) out.push_back({stickSkeleton1.Get(), name});
+    for (const char* name : {PULL_ANIMATION, OPEN_ANIMATION, DROP_ANIMATION})
+        out.push_back({stickSkeleton1.Get(), name});
     out.push_back({stickSkeleton2.Get(), PANIC_ANIMATION});
     out.push_back({stickSkeleton3.Get(), LAND_ANIMATION});
 }
@@ -71,7 +72,7 @@ Engine::Routine Case17Controller::Jump() {
     co_await Engine::MoveFor(LAND_TIME, [this](float dt) {
         stickSkeleton3->transform().Translate(0, -LAND_SPEED * Config::LOCAL_SCALE * dt);
     });
-    Level::Fail(*this, "para", "CASE17_CAPTION");
+    Level::Fail(*this, FAIL_CODE, CAPTION_FIELD);
 }
 
 }  // namespace Vorlund::Brackwater

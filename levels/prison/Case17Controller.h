@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "levels/common/Steps.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Engine {
 class SkeletonAnimation;
@@ -13,8 +14,10 @@ namespace Vorlund::Brackwater {
 
 // The jump with the parachute bag, which holds something else: he pulls, falls past the
 // prison wall (two wall tiles scroll up in turn) and lands hard.
-class Case17Controller final : public Engine::Component, public Engine::IAnimationNames {
+class Case17Controller final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
+    static constexpr const char* FAIL_CODE = "para";
+    static constexpr const char* CAPTION_FIELD = "CASE17_CAPTION";
     static constexpr const char* PULL_ANIMATION = "Parachute_1";
     static constexpr const char* OPEN_ANIMATION = "Parachute_2";
     static constexpr const char* DROP_ANIMATION = "Parachute_3";
@@ -38,6 +41,9 @@ public:
 
     void Bind(Engine::Binder& b) override;
     void Start() override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Fail(FAIL_CODE, CAPTION_FIELD));
+    }
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
 
 private:

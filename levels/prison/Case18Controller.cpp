@@ -42,7 +42,7 @@ Engine::Routine Case18Controller::Swing() {
     StartRoutine(SnapSound());
     co_await Engine::Done(Level::Play(stickSkeleton2.Get(), FALL_ANIMATION, false));
     Level::Freeze(stickSkeleton2.Get());
-    Level::Fail(*this, "spider", "CASE18_CAPTION");
+    Level::Fail(*this, FAIL_CODE, CAPTION_FIELD);
 }
 
 Engine::Routine Case18Controller::SnapSound() {

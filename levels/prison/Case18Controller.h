@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "levels/common/Steps.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Engine {
 class SkeletonAnimation;
@@ -12,8 +13,10 @@ class SkeletonAnimation;
 namespace Vorlund::Brackwater {
 
 // The spider rope: a run along the roof, a leap on the rope, and the rope snaps.
-class Case18Controller final : public Engine::Component, public Engine::IAnimationNames {
+class Case18Controller final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
+    static constexpr const char* FAIL_CODE = "spider";
+    static constexpr const char* CAPTION_FIELD = "CASE18_CAPTION";
     static constexpr const char* RUN_ANIMATION = "spider_run";
     static constexpr const char* JUMP_ANIMATION = "spider_jump";
     static constexpr const char* FALL_ANIMATION = "spider_fall";
@@ -28,6 +31,9 @@ public:
 
     void Bind(Engine::Binder& b) override;
     void Start() override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Fail(FAIL_CODE, CAPTION_FIELD));
+    }
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
 
 private:

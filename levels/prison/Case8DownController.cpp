@@ -37,7 +37,7 @@ Engine::Routine Case8DownController::Fall() {
     Level::Play(figure, FALL_ANIMATION, false);
     Stick::Signals::Get<PlaySound>().Dispatch(SOUND_TYPE::BODY_HITTING);
     co_await Engine::Wait(LIE_TIME);
-    Level::Fail(*this, "fall", "CASE8_DOWN_CAPTION");
+    Level::Fail(*this, FAIL_CODE, CAPTION_FIELD);
 }
 
 }  // namespace Vorlund::Brackwater

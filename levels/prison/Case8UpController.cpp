@@ -15,7 +15,7 @@ Engine::Routine Case8UpController::Rise() {
     co_await Engine::Wait(HIT_AT);
     Stick::Signals::Get<PlaySound>().Dispatch(SOUND_TYPE::BODY_HITTING);
     co_await Engine::Wait(FAIL_AFTER);
-    Level::Fail(*this, "up", "CASE8_UP_CAPTION");
+    Level::Fail(*this, FAIL_CODE, CAPTION_FIELD);
 }
 
 }  // namespace Vorlund::Brackwater

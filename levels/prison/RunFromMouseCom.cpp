@@ -23,7 +23,7 @@ void RunFromMouseCom::Start() {
 void RunFromMouseCom::Update() {
     if (turns > MAX_TURNS && !isDie) {
         isDie = true;
-        Level::Fail(*this, "mouse", "CASE4_CAPTION");
+        Level::Fail(*this, FAIL_CODE, CAPTION_FIELD);
         Stick::Signals::Get<StopSound>().Dispatch();
     }
     Engine::Vector3& at = runGroup->transform.localPosition;

@@ -1,13 +1,16 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Brackwater {
 
 // The rat chases the hero back and forth across the laundry; after its fourth turn the case
 // fails, and the chase goes on under the fail panel.
-class RunFromMouseCom final : public Engine::Component {
+class RunFromMouseCom final : public Engine::Component, public ILevelOutcomes {
 public:
+    static constexpr const char* FAIL_CODE = "mouse";
+    static constexpr const char* CAPTION_FIELD = "CASE4_CAPTION";
     static constexpr float SPEED = 40.0f;   // local units per second, unscaled
     static constexpr float BOUND = 15.0f;   // the group turns at ±BOUND
     static constexpr int MAX_TURNS = 3;     // a frame that begins with more turns than this fails
@@ -18,6 +21,9 @@ public:
 
     void Bind(Engine::Binder& b) override;
     void Start() override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Fail(FAIL_CODE, CAPTION_FIELD));
+    }
     void Update() override;
 
 private:

@@ -20,7 +20,7 @@ void WashingMachine::Start() {
 
 Engine::Routine WashingMachine::Spin() {
     co_await Engine::MoveFor(MAX_TIME, [this](float dt) { stickMan->transform.localEulerAngles.z += TURN_SPEED * dt; });
-    Level::Fail(*this, "wash", "CASE3_CAPTION");
+    Level::Fail(*this, FAIL_CODE, CAPTION_FIELD);
 }
 
 }  // namespace Vorlund::Brackwater

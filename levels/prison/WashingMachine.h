@@ -2,12 +2,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Brackwater {
 
 // The washing machine starts with the hero in the drum and spins him until he gives up.
-class WashingMachine final : public Engine::Component {
+class WashingMachine final : public Engine::Component, public ILevelOutcomes {
 public:
+    static constexpr const char* FAIL_CODE = "wash";
+    static constexpr const char* CAPTION_FIELD = "CASE3_CAPTION";
     static constexpr float MAX_TIME = 3.0f;          // seconds of spinning before the fail
     static constexpr float TURN_SPEED = 1000.0f;     // degrees per second about z
 
@@ -15,6 +18,9 @@ public:
 
     void Bind(Engine::Binder& b) override;
     void Start() override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Fail(FAIL_CODE, CAPTION_FIELD));
+    }
 
 private:
     Engine::Routine Spin();
