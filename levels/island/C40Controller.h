@@ -1,4 +1,5 @@
 #pragma once
+#include "levels/island/ForestRunning.h"
 #include "levels/island/NativesCase.h"
 
 namespace Vorlund::Brackwater {
@@ -6,7 +7,7 @@ namespace Vorlund::Brackwater {
 // The green-painted natives.
 class C40Controller final : public NativesCase {
 public:
-    C40Controller() : NativesCase(GREEN) {}
+    C40Controller() : NativesCase(ForestRunning::GREEN) {}
 };
 
 }  // namespace Vorlund::Brackwater

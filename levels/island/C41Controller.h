@@ -1,4 +1,5 @@
 #pragma once
+#include "levels/island/ForestRunning.h"
 #include "levels/island/NativesCase.h"
 
 namespace Vorlund::Brackwater {
@@ -6,7 +7,7 @@ namespace Vorlund::Brackwater {
 // The red-painted natives.
 class C41Controller final : public NativesCase {
 public:
-    C41Controller() : NativesCase(RED) {}
+    C41Controller() : NativesCase(ForestRunning::RED) {}
 };
 
 }  // namespace Vorlund::Brackwater

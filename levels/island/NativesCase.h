@@ -18,12 +18,10 @@ namespace Vorlund::Brackwater {
 
 // A board in front of painted natives (C40Controller green, C41Controller red): the natives
 // take their tribe's colour, the board comes, and the pick starts the chase through the
-// jungle, painted the same.
+// jungle, where the chasers wear the same paint.
 class NativesCase : public Engine::Component, public IVorLastAction, public ILevelOutcomes {
 public:
     static constexpr float BOARD_DELAY = 1.0f;
-    static constexpr Engine::Color GREEN{0.45f, 0.85f, 0.35f, 1};
-    static constexpr Engine::Color RED{0.95f, 0.35f, 0.3f, 1};
 
     Engine::Ref<Engine::SkeletonAnimation> nativePeople;
     Engine::Ref<Engine::SceneObject> selection;

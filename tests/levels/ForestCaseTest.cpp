@@ -5,7 +5,8 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/SceneObject.h"
 #include "game/flow/Config.h"
-#include "levels/island/NativesCase.h"
+#include "framework/navigation/Navigator.h"
+#include "levels/island/ForestRunning.h"
 #include "tests/levels/SceneTable.h"
 
 namespace Vorlund::Brackwater::Testing {
@@ -32,6 +33,8 @@ TEST_P(BoardPick, LeadsToTheStoryCaseAfterItsDelay) {
     scene.Tap("Selection/Items/Item" + std::to_string(pick.item));
     // Hidden for the run popup, which covers the board's delay.
     EXPECT_EQ(scene.Window()->ActiveSelf(), !pick.runs);
+    const Engine::SceneObject* popup = Stick::Navigator::CurrentPopup();
+    EXPECT_EQ(popup ? popup->name : "", pick.runs ? "ForestRunning" : "");
 
     const auto leaves = [&scene] { return scene.Outcomes().back().kind.rfind("next", 0) == 0; };
     while (!leaves() && scene.Time() < pickedAt + 6) scene.Frame();
@@ -57,14 +60,20 @@ INSTANTIATE_TEST_SUITE_P(Sea, BoardPick,
                                            Pick{"C48", 2, "C44", true}, Pick{"C48", 3, "C46", true},
                                            Pick{"C48", 4, "C51", true}));
 
-// The leader takes the tribe's paint when the scene starts, whatever the template drew.
-TEST(NativesCaseTest, TheNativesWearTheirTribesColour) {
+// The natives take their tribe's paint when the scene starts, and those who chase him through
+// the jungle wear the same.
+TEST(NativesCaseTest, TheNativesAndTheirChasersWearTheTribesColour) {
     for (const auto& [caseId, colour] :
-         {std::pair{"C40.0.0.0", NativesCase::GREEN}, std::pair{"C41", NativesCase::RED}}) {
+         {std::pair{"C40.0.0.0", ForestRunning::GREEN}, std::pair{"C41", ForestRunning::RED}}) {
         SceneDriver scene;
         scene.Open(caseId);
         scene.Frame();
         EXPECT_EQ(scene.Object("Native").GetComponent<Engine::SkeletonAnimation>()->GetColor(), colour) << caseId;
+        scene.Run(1.0);
+        scene.Tap("Selection/Items/Item2");
+        ASSERT_NE(Stick::Navigator::CurrentPopup(), nullptr) << caseId;
+        EXPECT_EQ(scene.Object("Runners/Native1").GetComponent<Engine::SkeletonAnimation>()->GetColor(), colour)
+            << caseId;
     }
 }
 
