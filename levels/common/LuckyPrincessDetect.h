@@ -1,16 +1,12 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "levels/common/LuckySpotDetect.h"
 
 namespace Vorlund::Brackwater {
 
-// The chief's daughter as a lucky spot: a tap shows its sign and finds the lucky number.
-class LuckyPrincessDetect final : public Engine::Component {
+// The chief's daughter as a lucky spot.
+class LuckyPrincessDetect final : public LuckySpotDetect {
 public:
-    Engine::Ref<Engine::SceneObject> luckyObject;
-
-    void Bind(Engine::Binder& b) override;
-    void OnPointerDown(const Engine::PointerEvent& event) override;
+    LuckyPrincessDetect() : LuckySpotDetect(LUCKY_NUMBER::LUCKY_PRINCESS) {}
 };
 
 }  // namespace Vorlund::Brackwater

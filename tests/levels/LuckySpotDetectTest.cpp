@@ -9,6 +9,7 @@ namespace Vorlund::Brackwater::Testing {
 namespace {
 
 struct LuckySpot {
+    std::string name;
     std::string caseId;
     std::string spot;  // the tapped object
     std::string sign;  // its marker
@@ -37,11 +38,13 @@ TEST_P(LuckySpotDetectTest, EveryTapShowsTheSignAndTheSpotCountsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spots, LuckySpotDetectTest,
-                         ::testing::Values(LuckySpot{"C36", "Background/Cap", "Background/Cap/Lucky", 2.2,
+                         ::testing::Values(LuckySpot{"Officer", "C36", "Background/Cap", "Background/Cap/Lucky", 2.2,
                                                      LUCKY_NUMBER::LUCKY_OFFICER},
-                                           LuckySpot{"C1.0", "LuckyTile", "LuckyTile/Sign", 0.5,
-                                                     LUCKY_NUMBER::LUCKY_CORRIDOR}),
-                         [](const auto& info) { return info.param.caseId == "C36" ? "Officer" : "Corridor"; });
+                                           LuckySpot{"Corridor", "C1.0", "LuckyTile", "LuckyTile/Sign", 0.5,
+                                                     LUCKY_NUMBER::LUCKY_CORRIDOR},
+                                           LuckySpot{"Princess", "C31", "LuckyPrincess", "LuckyPrincess/Sign", 0.5,
+                                                     LUCKY_NUMBER::LUCKY_PRINCESS}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Vorlund::Brackwater::Testing
