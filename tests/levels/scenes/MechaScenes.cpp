@@ -49,8 +49,8 @@ SCENE_ROWS(Mecha){
     {.caseId = "C1.0", .outcome = "fail pol", .at = 9.6, .caption = "CASE1_CAPTION"},
     {.caseId = "0.1.0", .outcome = "board", .at = 7.05, .act = [](SceneDriver& d) { TapHeroAfter(d, 2.9); }},
     // The platform game and its twin.
-    {.caseId = "C35", .outcome = "fail mario", .at = 19.67, .caption = "CASE35_CAPTION", .timeout = 50},
-    {.caseId = "0.2.0.0.1.2.4.1", .outcome = "fail mario", .at = 19.67, .caption = "CASE35_CAPTION", .timeout = 50},
+    {.caseId = "C35", .outcome = "fail mario", .at = 19.62, .caption = "CASE35_CAPTION", .timeout = 50},
+    {.caseId = "0.2.0.0.1.2.4.1", .outcome = "fail mario", .at = 19.62, .caption = "CASE35_CAPTION", .timeout = 50},
     // Tap counts: the lock, the fishing line, the clock.
     {.caseId = "C1", .outcome = "next 0", .at = 3.5, .act = [](SceneDriver& d) { d.Run(1.0); d.Tap("Lock"); }},
     {.caseId = "C26", .outcome = "fail fish", .at = 7.55, .caption = "CASE26_CAPTION", .act = ThreePulls},
