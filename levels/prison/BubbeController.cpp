@@ -29,11 +29,6 @@ constexpr float RUN_END_X = 31.0f;    // where the hero leaves the picture
 constexpr int32_t BUBBLE_DESCRIPTION = 2;
 constexpr int32_t SMOKE_DESCRIPTION = 5;
 
-template <typename Signal, typename... Args>
-void Send(Args... args) {
-    Stick::Signals::Get<Signal>().Dispatch(args...);
-}
-
 }  // namespace
 
 void BubbeController::Bind(Engine::Binder& b) {
@@ -63,8 +58,8 @@ void BubbeController::Start() {
 }
 
 Engine::Routine BubbeController::WalkIn() {
-    Send<ChangeSoundSpeed>(0.45f);
-    Send<PlaySoundLoop>(SOUND_TYPE::WALKING);
+    Stick::Signals::Get<ChangeSoundSpeed>().Dispatch(0.45f);
+    Stick::Signals::Get<PlaySoundLoop>().Dispatch(SOUND_TYPE::WALKING);
     while (background->transform.localPosition.x > 0) {
         background->transform.Translate(-WALK_SPEED * Engine::Time::DeltaTime(), 0);
         co_await Engine::NextFrame();
@@ -75,7 +70,7 @@ Engine::Routine BubbeController::WalkIn() {
         camPos2 = stickCamera->transform.Position();
         co_await Engine::NextFrame();
     }
-    Send<StopSound>();
+    Stick::Signals::Get<StopSound>().Dispatch();
     policeCom->Detect();
     co_await Engine::Wait(1.5f);
     policeCom->RaiseGun();
@@ -117,8 +112,8 @@ void BubbeController::ExecuteAction(int32_t type) {
     }
 }
 
-void BubbeController::ShowBubbleSound() { Send<PlaySound>(SOUND_TYPE::BUBBLE_BULLET); }
-void BubbeController::ShowSmokeSound() { Send<PlaySound>(SOUND_TYPE::TEAR_GAS); }
+void BubbeController::ShowBubbleSound() { Stick::Signals::Get<PlaySound>().Dispatch(SOUND_TYPE::BUBBLE_BULLET); }
+void BubbeController::ShowSmokeSound() { Stick::Signals::Get<PlaySound>().Dispatch(SOUND_TYPE::TEAR_GAS); }
 
 void BubbeController::CameraTo(Engine::Vector3 position) { stickCamera->transform.SetPosition(position); }
 
@@ -129,7 +124,7 @@ Engine::Routine BubbeController::BubbleShot() {
     stickCom->Shot();
     co_await Engine::Wait(1.0f);
     CameraTo(camPos2);
-    Send<PlaySound>(SOUND_TYPE::BALLON_DEFLATE);
+    Stick::Signals::Get<PlaySound>().Dispatch(SOUND_TYPE::BALLON_DEFLATE);
     policeCom->Die1();
     co_await Engine::Wait(0.5f);
     policeCom->Die2();
@@ -145,7 +140,7 @@ Engine::Routine BubbeController::BubbleShot() {
         co_await Engine::NextFrame();
     }
     co_await Engine::Wait(1.0f);
-    Send<StopSound>();
+    Stick::Signals::Get<StopSound>().Dispatch();
     Level::Next(*this, 0);
 }
 
@@ -158,7 +153,7 @@ Engine::Routine BubbeController::SmokeShot() {
     co_await Engine::Wait(1.0f);
     CameraTo(camPos2);
     StartRoutine(SmokeCloud());
-    Send<PlaySound>(SOUND_TYPE::GAS_RELEASE);
+    Stick::Signals::Get<PlaySound>().Dispatch(SOUND_TYPE::GAS_RELEASE);
     co_await Engine::Wait(3.0f);
     policeCom->Discomfort();
     co_await Engine::Wait(2.0f);
