@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/visual/SpriteRenderer.h"
+#include "game/flow/Config.h"
 #include "tests/levels/SceneTable.h"
 
 namespace Vorlund::Brackwater::Testing {
@@ -13,9 +14,16 @@ float TopOf(Engine::SceneObject& shaft) { return shaft.GetComponent<Engine::Spri
 float BottomOf(Engine::SceneObject& shaft) { return shaft.GetComponent<Engine::SpriteRenderer>()->Bounds().min.y; }
 
 // The two shaft pictures take turns all the way down and back up: the view is never left
-// without a wall, and the balloon only carries him up once it has reached full size.
-TEST(Case8ControllerTest, TheShaftKeepsTheViewCoveredWhileHeFallsAndRises) {
+// without a wall, and the balloon only carries him up once it has reached full size. On a tall
+// phone the window is scaled down, and so are the pictures.
+class Case8ControllerTest : public ::testing::TestWithParam<float> {
+protected:
+    ~Case8ControllerTest() override { Config::LOCAL_SCALE = 1; }
+};
+
+TEST_P(Case8ControllerTest, TheShaftKeepsTheViewCoveredWhileHeFallsAndRises) {
     SceneDriver d;
+    Config::LOCAL_SCALE = GetParam();  // after the game scene took its own from the screen
     d.Open("C8");
     Engine::SceneObject& one = d.Object("Background1");
     Engine::SceneObject& two = d.Object("Background2");
@@ -26,6 +34,8 @@ TEST(Case8ControllerTest, TheShaftKeepsTheViewCoveredWhileHeFallsAndRises) {
     float lastY = one.transform.Position().y;
     int framesDown = 0, framesUp = 0;
     float fullScale = 0;
+    d.Frame();
+    ASSERT_FLOAT_EQ(d.Window()->transform.localScale.y, GetParam());
     while (d.Time() < 12) {
         fullScale = balloon.transform.localScale.x;
         d.Frame();
@@ -52,6 +62,8 @@ TEST(Case8ControllerTest, TheShaftKeepsTheViewCoveredWhileHeFallsAndRises) {
     ASSERT_EQ(d.Outcomes().size(), 1u);
     EXPECT_EQ(d.Outcomes()[0].kind, "next 1");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, Case8ControllerTest, ::testing::Values(1.0f, 0.82f));
 
 }  // namespace
 }  // namespace Vorlund::Brackwater::Testing
