@@ -1,7 +1,10 @@
 #pragma once
+#include <string>
+#include <vector>
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Engine {
 class Camera;
@@ -11,7 +14,7 @@ namespace Vorlund::Brackwater {
 
 // The natives take him for their god: they pray, and the camera rises and widens until the
 // whole temple that will keep his "holy" soul is in view.
-class Case29Con final : public Engine::Component {
+class Case29Con final : public Engine::Component, public ILevelOutcomes {
 public:
     static constexpr float PRAY_TIME = 3.0f;
     static constexpr float RISE_TIME = 5.5f;
@@ -23,6 +26,9 @@ public:
 
     void Bind(Engine::Binder& b) override;
     void Start() override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Fail(std::string(FAIL_CODE), std::string(CAPTION)));
+    }
     void OnDestroy() override;
 
 private:

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/anim/AnimationNames.h"
@@ -6,13 +7,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 #include "levels/common/Steps.h"
 
 namespace Vorlund::Brackwater {
 
 // Lifting the chief's daughter's veil: he leaps at her, a brawl breaks out, and the village
 // gives him what he asked for.
-class Case32Controller final : public Engine::Component, public Engine::IAnimationNames {
+class Case32Controller final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
     static constexpr const char* VEIL_ANIMATION = "veil_open_3";
     static constexpr float VEIL_TIME_SCALE = 0.33f;
@@ -32,6 +34,9 @@ public:
 
     void Bind(Engine::Binder& b) override;
     void Start() override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Fail(std::string(FAIL_CODE), std::string(CAPTION)));
+    }
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
 
 private:

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/anim/AnimationNames.h"
@@ -6,13 +7,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 #include "levels/common/Steps.h"
 
 namespace Vorlund::Brackwater {
 
 // He carries the chief's daughter off through the jungle; she does not want to be carried,
 // and her father's men catch up with him.
-class Case33Controller final : public Engine::Component, public Engine::IAnimationNames {
+class Case33Controller final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
     static constexpr float RUN_SPEED = 5.0f;  // unscaled, per second
     static constexpr float RUN_TIME = 4.0f;
@@ -30,6 +32,9 @@ public:
 
     void Bind(Engine::Binder& b) override;
     void Start() override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Fail(std::string(FAIL_CODE), std::string(CAPTION)));
+    }
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
 
 private:

@@ -7,13 +7,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 #include "levels/common/Steps.h"
 
 namespace Vorlund::Brackwater {
 
 // The diving suit: he walks the sea floor all the way to the outlet, climbs out and strolls
 // straight into the two guards waiting on the pier.
-class Case24Controller final : public Engine::Component, public Engine::IAnimationNames {
+class Case24Controller final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
     static constexpr float WALK_SPEED = 5.0f;  // the sea floor scrolls by, per second
     static constexpr float WALK_TIME = 7.0f;
@@ -33,6 +34,9 @@ public:
 
     void Bind(Engine::Binder& b) override;
     void Start() override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Fail(std::string(FAIL_CODE), std::string(CAPTION)));
+    }
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
 
 private:

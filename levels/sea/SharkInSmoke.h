@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/anim/AnimationNames.h"
@@ -7,12 +8,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Brackwater {
 
 // The smoke flare does not scare the sharks at all: they swim on through it while the camera
 // follows them to the boat.
-class SharkInSmoke final : public Engine::Component, public Engine::IAnimationNames {
+class SharkInSmoke final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
     static constexpr int SHARK_COUNT = 6;
     static constexpr float SWIM_TIME = 10.0f;
@@ -31,6 +33,9 @@ public:
 
     void Bind(Engine::Binder& b) override;
     void Start() override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Fail(std::string(FAIL_CODE), std::string(CAPTION)));
+    }
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
 
 private:
