@@ -6,6 +6,7 @@
 #include "engine/content/Binder.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "game/flow/Config.h"
 #include "levels/common/Figure.h"
 #include "levels/common/LevelKit.h"
@@ -71,7 +72,7 @@ Engine::Routine Case15Controller::Fall() {
     co_await Engine::Wait(FALL_AFTER);
     for (;;) {
         ChangeSpeed(GRAVITY_STEP);
-        MoveUp(Engine::CurrentDeltaTime());
+        MoveUp(Engine::Time::DeltaTime());
         float y = stickMan ? stickMan->transform.localPosition.y : FAIL_POSITION;
         if (y <= FALL_POSITION && !Plays(STATE3)) {
             Level::Play(Figure(), STATE3, true);

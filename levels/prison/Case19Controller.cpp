@@ -46,7 +46,7 @@ void Case19Controller::Start() {
     StartRoutine(Step1());
 }
 
-Engine::Routine Case19Controller::Fly(Engine::Ref<Engine::SceneObject> target, float speed, float duration) {
+Engine::Routine Case19Controller::Fly(Engine::SceneObject* target, float speed, float duration) {
     co_await Engine::MoveFor(duration, [target, speed](float dt) {
         if (target) target->transform.Translate(speed * dt, 0);
     });
@@ -74,7 +74,7 @@ Engine::Routine Case19Controller::TakeOff() {
     Stick::Signals::Get<PlaySound>().Dispatch(SOUND_TYPE::HELICOPTER_INSIDE);
     co_await Engine::Done(Level::Play(helicopterStep1Skeleton.Get(), HELI_TAKE_OFF, false));
     Stick::Signals::Get<PlaySoundLoop>().Dispatch(SOUND_TYPE::HELICOPTER_FLY);
-    co_await Fly(helicopter1, HELI_FLY_SPEED * speed, HELI_FLY_TIME);
+    co_await Fly(helicopter1.Get(), HELI_FLY_SPEED * speed, HELI_FLY_TIME);
 }
 
 Engine::Routine Case19Controller::Step2() {
@@ -89,7 +89,7 @@ Engine::Routine Case19Controller::Step2() {
             Level::Play(police2Skeleton.Get(), POLICE_RUN, true);
         }
     });
-    StartRoutine(Fly(helicopter2, HELI2_SPEED, HELI2_TIME));
+    StartRoutine(Fly(helicopter2.Get(), HELI2_SPEED, HELI2_TIME));
     Level::Play(police1Skeleton.Get(), POLICE_STOP, false);
     co_await Engine::Wait(STOP_GAP);
     co_await Engine::Done(Level::Play(police2Skeleton.Get(), POLICE_STOP, false));
@@ -103,7 +103,7 @@ Engine::Routine Case19Controller::Step2() {
 Engine::Routine Case19Controller::Step3() {
     Stick::Signals::Get<StopSound>().Dispatch();
     steps.Show(3, {1, 2});
-    StartRoutine(Fly(baloon, -BALLOON_SPEED, BALLOON_TIME));
+    StartRoutine(Fly(baloon.Get(), -BALLOON_SPEED, BALLOON_TIME));
     co_await Engine::Wait(SUCCESS_AFTER);
     UserProfile::SetArchivement(ARCHIVE_TYPE::UP_ENDING);
     Stick::Signals::Get<PlayBackgroundMusic>().Dispatch(BACKGROUND_TYPE::BG_UP);

@@ -69,7 +69,8 @@ private:
     Engine::Routine TakeOff();
     Engine::Routine Step2();
     Engine::Routine Step3();
-    static Engine::Routine Fly(Engine::Ref<Engine::SceneObject> target, float speed, float duration);
+    // A plain pointer: the target belongs to the same window, which outlives the routine.
+    static Engine::Routine Fly(Engine::SceneObject* target, float speed, float duration);
 
     float speed = 0.15f;
 };

@@ -4,6 +4,7 @@
 #include "engine/content/Binder.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "framework/signals/GameSignals.h"
 #include "framework/signals/Signals.h"
 #include "game/flow/Config.h"
@@ -36,8 +37,8 @@ Engine::Routine Case20Controller::WalkAway() {
     if (stickCamera) stickCamera->transform.Translate(-CAMERA_BACK * Config::LOCAL_SCALE, 0);
     co_await Engine::Wait(GLIDE_AFTER);
     bool ended = false;
-    for (float t = 0; t < WALK_END; t += Engine::CurrentDeltaTime()) {
-        float dt = Engine::CurrentDeltaTime();
+    for (float t = 0; t < WALK_END; t += Engine::Time::DeltaTime()) {
+        float dt = Engine::Time::DeltaTime();
         if (t < GLIDE_END) {
             if (stickCamera) stickCamera->transform.Translate(CAMERA_SPEED * dt, 0);
         } else if (background) {

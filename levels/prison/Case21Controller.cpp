@@ -6,6 +6,7 @@
 #include "engine/content/Binder.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "framework/signals/GameSignals.h"
 #include "framework/signals/Signals.h"
 #include "game/flow/Config.h"
@@ -54,7 +55,7 @@ Engine::Routine Case21Controller::Hide() {
     float t = hiding->AnimationTime();
     hiding->SetTimeScale(0);
     while (t > REWIND_TO && !isNoticed) {
-        t -= Engine::CurrentDeltaTime();
+        t -= Engine::Time::DeltaTime();
         hiding->SetTrackTime(t);
         co_await Engine::NextFrame();
     }
