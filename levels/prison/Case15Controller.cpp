@@ -52,8 +52,10 @@ Engine::Routine Case15Controller::StareOnce() {
 }
 
 void Case15Controller::ChangeSpeed(float delta) {
+    // The bounds allow for the rounding of repeated float steps: four taps of 0.01 from 0 may
+    // reach 0.04, a fifth reaches MAX_SPEED however it rounds.
     float next = speed + delta;
-    if (next >= MIN_SPEED && next < MAX_SPEED) speed = next;
+    if (next >= MIN_SPEED - SPEED_TOLERANCE && next < MAX_SPEED - SPEED_TOLERANCE) speed = next;
 }
 
 void Case15Controller::MoveUp(float dt) {

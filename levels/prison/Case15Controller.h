@@ -28,6 +28,7 @@ public:
     static constexpr float DELTA_SPEED = 0.01f;
     static constexpr float FALL_POSITION = -12;
     static constexpr float FAIL_POSITION = -40;
+    static constexpr float SPEED_TOLERANCE = 1e-5f;
     static constexpr float SPEED_UNITS = 120;  // speed × this = local units per second
     static constexpr float GRAVITY_STEP = -0.002f;  // speed change per frame while falling
     static constexpr float RISE_AFTER = 2;

@@ -66,6 +66,7 @@ Engine::Routine Case21Controller::Glide() {
     if (!stickCamera) co_return;
     const Engine::Vector3 from = stickCamera->transform.localPosition;
     IsCameraMoving = true;
+    hasGlided = true;
     for (float f = 0; f <= 1; f += GLIDE_STEP) {
         stickCamera->transform.localPosition = from + CAMERA_DISTANCE * f;
         co_await Engine::NextFrame();
@@ -86,7 +87,8 @@ void Case21Controller::ManholeRemove() {
 void Case21Controller::MakePoliceNoticed() {
     isNoticed = true;
     if (hint) hint->SetActive(false);
-    if (stickCamera) stickCamera->transform.localPosition = stickCamera->transform.localPosition - CAMERA_DISTANCE;
+    // Back from the bin to the officer; before the glide the camera is still on him.
+    if (stickCamera && hasGlided) stickCamera->transform.localPosition -= CAMERA_DISTANCE;
     if (auto typing = Level::Play(policeSkeleton.Get(), TYPING_ANIM, false)) typing->SetTrackTime(NOTICED_TYPING_FROM);
     StartRoutine(Noticed());
 }

@@ -59,6 +59,7 @@ private:
     Engine::Routine Noticed();
 
     bool isNoticed = false;
+    bool hasGlided = false;
 };
 
 }  // namespace Vorlund::Brackwater
