@@ -89,6 +89,10 @@ void SceneDriver::Open(const std::string& caseId, std::optional<int32_t> variant
     // A panel left by the previous case would take the taps meant for this one.
     Signals::Get<HideSuccessFailSignal>().Dispatch();
     Navigator::CloseCurrentWindow();
+    // A result panel left by the previous scene would take this scene's taps.
+    if (controller_)
+        for (Engine::SceneObject* panel : {controller_->failPanelObj.Get(), controller_->successPanelObj.Get()})
+            if (panel) panel->SetActive(false);
     std::shared_ptr<Stick::VorProperty> properties;
     if (variantId) {
         properties = std::make_shared<Stick::VorProperty>();
