@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 #include "game/choices/IVorLastAction.h"
 #include "levels/common/Steps.h"
 
@@ -23,7 +24,10 @@ class TapHint;
 // Tied to the burning stake: the fire grows every second and each tap on it (this object's
 // collider) beats it back; the board comes at 10 s unless the fire got too big first.
 // The fire's size is its particles' start lifetime.
-class Case28Com : public Engine::Component, public IVorLastAction, public Engine::IAnimationNames {
+class Case28Com : public Engine::Component,
+                  public IVorLastAction,
+                  public Engine::IAnimationNames,
+                  public ILevelOutcomes {
 public:
     static constexpr std::string_view DIE_IN_FIRE = "fire";
     static constexpr float MIN_LIFE_TIME = 1;
@@ -61,6 +65,7 @@ public:
     void OnDisable() override;
     void OnPointerDown(const Engine::PointerEvent& event) override;
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override { out.push_back(LevelOutcome::Fail(std::string(DIE_IN_FIRE), "")); }
 
 private:
     float FireSize() const;

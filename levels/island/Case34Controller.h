@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Engine {
 class SkeletonAnimation;
@@ -17,7 +18,7 @@ namespace Vorlund::Brackwater {
 
 // The rain quiz: the player drags the clouds together (Cloud) within FAIL_WAITING_TIME; the
 // black cloud rains on the farmers' field and the case succeeds, or the time runs out.
-class Case34Controller final : public Engine::Component, public Engine::IAnimationNames {
+class Case34Controller final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
     static constexpr std::string_view FAIL_CODE = "34rain";
     static constexpr std::string_view FAIL_CAPTION = "CASE34_CAPTION";
@@ -59,6 +60,10 @@ public:
     void Start() override;
     void OnDisable() override;
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Success());
+        out.push_back(LevelOutcome::Fail(std::string(FAIL_CODE), std::string(FAIL_CAPTION)));
+    }
 
 private:
     Engine::Routine StartHoeing();

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Engine {
 class SkeletonAnimation;
@@ -16,7 +17,7 @@ namespace Vorlund::Brackwater {
 // Levitating from the novel: the stickman rises while he meditates, then sinks; taps on the
 // bound control (GoUp) hold him up a little, but once he is down to FALL_POSITION he drops
 // and the case fails. There is no way to win.
-class Case15Controller final : public Engine::Component, public Engine::IAnimationNames {
+class Case15Controller final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
     static constexpr std::string_view STATE1 = "Meditate";
     static constexpr std::string_view STATE2 = "Meditate2";
@@ -48,6 +49,7 @@ public:
     void Bind(Engine::Binder& b) override;
     void Start() override;
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override { out.push_back(LevelOutcome::Fail(std::string(FAIL_CODE), std::string(FAIL_CAPTION))); }
 
 private:
     Engine::SkeletonAnimation* Figure() const;

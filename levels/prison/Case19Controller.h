@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 #include "levels/common/Steps.h"
 
 namespace Vorlund::Engine {
@@ -16,7 +17,7 @@ namespace Vorlund::Brackwater {
 
 // The UP ending: on the roof the lift opens between two police while a helicopter takes off,
 // the police give chase and wave the helicopters off, and the hero floats away on a balloon.
-class Case19Controller final : public Engine::Component, public Engine::IAnimationNames {
+class Case19Controller final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
     static constexpr std::string_view HELI_TAKE_OFF = "Helicopter";
     static constexpr std::string_view ELEVATOR_OPEN = "elevator_open";
@@ -63,6 +64,7 @@ public:
     void Start() override;
     void OnDisable() override;
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override { out.push_back(LevelOutcome::Success()); }
 
 private:
     Engine::Routine Step1();

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Engine {
 class SkeletonAnimation;
@@ -15,7 +16,7 @@ namespace Vorlund::Brackwater {
 
 // The BACKDOOR ending: out through the back door, the camera catches up with the hero and the
 // street scrolls by while he strolls away.
-class Case20Controller final : public Engine::Component, public Engine::IAnimationNames {
+class Case20Controller final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
     static constexpr std::string_view WALK_ANIM = "walk 2";
     static constexpr std::string_view HEAD_ANIM = "head 3";
@@ -35,6 +36,7 @@ public:
     void Start() override;
     void OnDisable() override;
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override { out.push_back(LevelOutcome::Success()); }
 
 private:
     Engine::Routine WalkAway();

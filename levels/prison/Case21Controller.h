@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Engine {
 class SkeletonAnimation;
@@ -17,7 +18,7 @@ namespace Vorlund::Brackwater {
 // Hidden in the office's recycle bin while an officer types: the player must keep still.
 // A tap on the scene (TapPlace) gives him away; untouched, the hiding plays back down and the
 // case goes on.
-class Case21Controller final : public Engine::Component, public Engine::IAnimationNames {
+class Case21Controller final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
     static constexpr std::string_view FAIL_CODE = "ofcer";
     static constexpr std::string_view FAIL_CAPTION = "CASE21_CAPTION";
@@ -52,6 +53,10 @@ public:
     void Bind(Engine::Binder& b) override;
     void Start() override;
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override {
+        out.push_back(LevelOutcome::Next(0));
+        out.push_back(LevelOutcome::Fail(std::string(FAIL_CODE), std::string(FAIL_CAPTION)));
+    }
 
 private:
     Engine::Routine Hide();

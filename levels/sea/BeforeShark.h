@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "levels/common/ILevelOutcomes.h"
 
 namespace Vorlund::Engine {
 class SkeletonAnimation;
@@ -19,7 +20,7 @@ class TapHint;
 
 // The shark circles the boat: a press anywhere within 3.5 s brings the board, otherwise the
 // shark lunges and the case fails.
-class BeforeShark final : public Engine::Component, public Engine::IAnimationNames {
+class BeforeShark final : public Engine::Component, public Engine::IAnimationNames, public ILevelOutcomes {
 public:
     static constexpr std::string_view SHARK_DIE = "shark";
     static constexpr std::string_view STICK_SHARK_ATTACK = "shark_attack 2";
@@ -49,6 +50,7 @@ public:
     void Start() override;
     void Update() override;
     void ListAnimations(std::vector<Engine::AnimationUse>& out) const override;
+    void ListOutcomes(std::vector<LevelOutcome>& out) const override { out.push_back(LevelOutcome::Fail(std::string(FAIL_CODE), std::string(FAIL_CAPTION))); }
 
 private:
     Engine::SkeletonAnimation* SharkSkeleton() const;
