@@ -9,6 +9,7 @@
 #include "game/profile/UserProfile.h"
 #include "levels/common/Figure.h"
 #include "levels/common/LevelKit.h"
+#include "levels/common/WindowVariant.h"
 #include "levels/island/ForestRun.h"
 
 namespace Vorlund::Brackwater {
@@ -31,10 +32,7 @@ void ArriveIsland::Awake() {
     if (Case* window = Level::CaseOf(*this)) window->AddPropertyListener(this);
 }
 
-void ArriveIsland::OnPropertiesSet() {
-    const Case* window = Level::CaseOf(*this);
-    Play(window && window->Properties() ? window->Properties()->VariantId : 0);
-}
+void ArriveIsland::OnPropertiesSet() { Play(Level::WindowVariant(*this).value_or(0)); }
 
 // Opened without properties (a jump, a test) it plays the landing.
 void ArriveIsland::Start() {

@@ -7,6 +7,7 @@
 #include "game/flow/Case.h"
 #include "game/flow/Config.h"
 #include "levels/common/LevelKit.h"
+#include "levels/common/WindowVariant.h"
 
 namespace Vorlund::Brackwater {
 
@@ -25,9 +26,7 @@ void ForestRunning::Awake() {
 }
 
 void ForestRunning::OnPropertiesSet() {
-    const Case* window = Level::CaseOf(*this);
-    if (!window || !window->Properties()) return;
-    const int32_t variantId = window->Properties()->VariantId;
+    const int32_t variantId = Level::WindowVariant(*this).value_or(0);
     if (variantId == VARIANT_RED) Tint(RED);
     else if (variantId == VARIANT_GREEN) Tint(GREEN);
 }

@@ -15,6 +15,7 @@
 #include "levels/common/LevelKit.h"
 #include "levels/common/PortalArrival.h"
 #include "levels/common/TapHint.h"
+#include "levels/common/WindowVariant.h"
 
 namespace Vorlund::Brackwater {
 
@@ -45,12 +46,9 @@ void Case16Controller::Awake() {
     if (Case* window = Level::CaseOf(*this)) window->AddPropertyListener(this);
 }
 
-void Case16Controller::OnPropertiesSet() {
-    const Case* window = Level::CaseOf(*this);
-    Play(window && window->Properties() ? window->Properties()->VariantId : VARIANT_STAIRS);
-}
+void Case16Controller::OnPropertiesSet() { Play(Level::WindowVariant(*this).value_or(VARIANT_STAIRS)); }
 
-// A roof opened without properties (a jump, the map's shortcut) plays as reached by the stairs.
+// A roof opened without properties (a jump, a test) plays as reached by the stairs.
 void Case16Controller::Start() {
     UserProfile::SetUserLevel(USER_LEVEL);
     if (!playing) Play(VARIANT_STAIRS);

@@ -12,6 +12,7 @@
 #include "levels/common/Figure.h"
 #include "levels/common/LevelKit.h"
 #include "levels/common/PortalArrival.h"
+#include "levels/common/WindowVariant.h"
 
 namespace Vorlund::Brackwater {
 
@@ -39,10 +40,7 @@ void Case7Controller::Awake() {
     if (Case* window = Level::CaseOf(*this)) window->AddPropertyListener(this);
 }
 
-void Case7Controller::OnPropertiesSet() {
-    const Case* window = Level::CaseOf(*this);
-    Play(window && window->Properties() ? window->Properties()->VariantId : 0);
-}
+void Case7Controller::OnPropertiesSet() { Play(Level::WindowVariant(*this).value_or(0)); }
 
 // A hall opened without properties (a jump, a test) plays as the normal flow.
 void Case7Controller::Start() {
