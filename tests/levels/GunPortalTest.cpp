@@ -2,6 +2,8 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/SceneObject.h"
+#include "engine/visual/Screen.h"
+#include "game/flow/Config.h"
 #include "levels/common/GunPortal.h"
 #include "tests/levels/SceneTable.h"
 
@@ -27,6 +29,20 @@ TEST(GunPortalTest, TheHeroWalksToThePortalAndVanishesIntoIt) {
         EXPECT_FALSE(driver.Shows("StickMan"));
         EXPECT_TRUE(driver.Outcomes().empty());
     }
+}
+
+// On a tall phone the world is drawn smaller and the portal with it: the camera's stop
+// follows the world's scale, not the screen's pixel count.
+TEST(GunPortalTest, ThePortalStopScalesWithTheWorldNotThePixels) {
+    const float reference = GunPortal::PortalX();
+    const float savedScale = Config::LOCAL_SCALE;
+    Engine::Screen::SetSize(1080, 2340);
+    Config::LOCAL_SCALE = (16.0f / 9.0f) / (2340.0f / 1080.0f);
+    const float tall = GunPortal::PortalX();
+    Engine::Screen::SetSize(Engine::Screen::REFERENCE_WIDTH, Engine::Screen::REFERENCE_HEIGHT);
+    Config::LOCAL_SCALE = savedScale;
+    EXPECT_NEAR(reference, 5.7f, 1e-5);
+    EXPECT_NEAR(tall, 5.7f * (16.0f / 9.0f) / (2340.0f / 1080.0f), 1e-5);
 }
 
 }  // namespace
