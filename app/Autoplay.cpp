@@ -95,6 +95,7 @@ std::size_t Autoplay::Pick(std::size_t count) {
 }
 
 bool Autoplay::Run(std::uint64_t choices) {
+    const auto started = std::chrono::steady_clock::now();
     Frame();
     while (choices_ < choices) {
         if (world_.Time() >= nextActionAt_) {
@@ -109,7 +110,10 @@ bool Autoplay::Run(std::uint64_t choices) {
             Stick::Signals::Get<Brackwater::HomeSignal>().Dispatch();
         }
     }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     Summary();
+    out_ << fmt::format("autoplay: {:.0f} s of game time in {:.2f} s, {:.0f} times real time\n", world_.Time(), wall,
+                        world_.Time() / std::max(wall, 1e-6));
     return counter_->errors == 0 && leaks_.empty();
 }
 

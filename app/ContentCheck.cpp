@@ -1,5 +1,7 @@
 #include "app/ContentCheck.h"
 
+#include "app/StoryCheck.h"
+
 #include "engine/anim/AnimationCheck.h"
 #include "engine/content/Binder.h"
 #include "engine/content/Template.h"
@@ -23,7 +25,11 @@ int CheckContent(std::ostream& out) {
             ++failures;
         }
     }
-    out << names.size() << " templates checked, " << failures << " with errors\n";
+    const auto story = StoryCheck::Problems(names);
+    for (const auto& problem : story) out << problem << "\n";
+    out << names.size() << " templates checked, " << failures << " with errors, " << story.size()
+        << " problems in the story\n";
+    failures += static_cast<int>(story.size());
     return failures == 0 ? 0 : 1;
 }
 
