@@ -5,10 +5,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
+#include "engine/content/Binder.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/content/TemplateLibrary.h"
+#include "engine/core/Component.h"
+#include "levels/common/ILevelOutcomes.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempFolder.h"
 
@@ -66,6 +71,57 @@ TEST(ContentCheckAnimations, AnUnknownAnimationIsOneLineNamingTemplateObjectAndN
     Engine::TemplateLibrary::SetRoot(HeadlessWorld::Resources("templates"));
     EXPECT_THAT(out.str(), HasSubstr("Dance.json: Dance/Hero: no animation 'moonwalk' on rig 'stickman'\n"));
     EXPECT_THAT(out.str(), ::testing::Not(HasSubstr("Guard")));
+}
+
+}  // namespace
+
+namespace {
+
+// A scene that fails with the caption its template names: lets a test spoil a caption.
+class SpoiledFail final : public Engine::Component, public Brackwater::ILevelOutcomes {
+public:
+    std::string caption;
+    void Bind(Engine::Binder& b) override { b.Field("caption", caption); }
+    void ListOutcomes(std::vector<Brackwater::LevelOutcome>& out) const override {
+        out.push_back(Brackwater::LevelOutcome::Fail("oops", caption));
+    }
+};
+TOLLYBROOK_COMPONENT(SpoiledFail);
+
+void Replace(const std::filesystem::path& file, const std::string& from, const std::string& to) {
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << file;
+    text.replace(at, from.size(), to);
+    std::ofstream(file) << text;
+}
+
+// The shipped story checks clean; a copy spoiled three ways gets one line for each spoiling.
+TEST(ContentCheckStory, EachSpoilingOfTheStoryIsOneLine) {
+    Testing::TempFolder copy;
+    std::filesystem::copy(HeadlessWorld::Resources("templates"), copy.Path(), std::filesystem::copy_options::recursive);
+    Engine::TemplateLibrary::SetRoot(copy.Path());
+    std::ostringstream clean;
+    EXPECT_EQ(App::CheckContent(clean), 0) << clean.str();
+
+    // A fail scene at the end of a branch goes missing.
+    std::filesystem::remove(copy.Path() / "0.2.0.0.2.json");
+    // A figure asks for an animation its rig lacks.
+    Replace(copy.Path() / "C6.0.json", R"("animation": "walk")", R"("animation": "moonwalk")");
+    // A scene fails with a caption the configuration does not have.
+    Replace(copy.Path() / "C0.json", R"("components": [)", R"("components": [{"type": "SpoiledFail", "caption": "CASE99_CAPTION"},)");
+    Engine::TemplateLibrary::ClearCache();
+    std::ostringstream out;
+    EXPECT_EQ(App::CheckContent(out), 1);
+    Engine::TemplateLibrary::SetRoot(HeadlessWorld::Resources("templates"));
+    const std::string report = out.str();
+    EXPECT_THAT(report, HasSubstr("0.2.0.0.json: 0.2.0.0/Selection/"));
+    EXPECT_THAT(report, HasSubstr("item 2 leads to '0.2.0.0.2', which has no template\n"));
+    EXPECT_THAT(report, HasSubstr("C6.0.json: C6.0/"));
+    EXPECT_THAT(report, HasSubstr(": no animation 'moonwalk' on rig 'stickman'\n"));
+    EXPECT_THAT(report, HasSubstr("C0.json: C0: fail 'oops' names no caption 'CASE99_CAPTION'\n"));
+    EXPECT_THAT(report, HasSubstr("1 with errors, 2 problems in the story"));
 }
 
 }  // namespace
