@@ -26,6 +26,8 @@ namespace {
 
 using Brackwater::LevelOutcome;
 
+constexpr float SCRIPTED_ITEM_DELAY = 1000.0f;  // seconds
+
 std::string PathOf(const Engine::SceneObject* object) {
     std::string path;
     for (; object; object = object->Parent()) path = path.empty() ? object->name : object->name + "/" + path;
@@ -53,7 +55,9 @@ struct CaseReading {
 void Read(const Engine::SceneObject& object, const std::string& caseId, CaseReading& reading) {
     const std::string path = PathOf(&object);
     for (const auto& component : object.Components()) {
-        if (const auto* item = dynamic_cast<const Brackwater::ItemSelection*>(component.get()))
+        // An item whose scene ends the case itself waits longer than any scene for its own leave.
+        if (const auto* item = dynamic_cast<const Brackwater::ItemSelection*>(component.get());
+            item && item->delay < SCRIPTED_ITEM_DELAY)
             reading.cases.push_back({TargetOf(caseId, item->GetItemId()), path, fmt::format("item {}", item->GetItemId())});
         if (const auto* quiz = dynamic_cast<const Brackwater::QuizSection*>(component.get()); quiz && !quiz->quiz.empty())
             reading.popups.push_back({quiz->quiz, path, "its quiz"});
