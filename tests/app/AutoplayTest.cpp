@@ -14,12 +14,12 @@ using namespace Vorlund::Testing;
 
 namespace {
 
-// The lines a bot's run printed about where it went and what it met.
+// The lines a bot's run printed about where it went and what it met (not how fast it went).
 std::vector<std::string> PlayLines(const std::string& out) {
     std::vector<std::string> lines;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);)
-        if (line.rfind("autoplay: ", 0) == 0) lines.push_back(line);
+        if (line.rfind("autoplay: ", 0) == 0 && line.find("times real time") == std::string::npos) lines.push_back(line);
     return lines;
 }
 
