@@ -1,6 +1,5 @@
 #include "levels/island/Case28Com.h"
 
-#include "engine/anim/Done.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/content/Binder.h"
 #include "engine/content/ComponentRegistry.h"
