@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/BackgroundWork.h"
+#include "engine/platform/UrlOpener.h"
 #include "framework/navigation/Navigator.h"
 #include "framework/signals/GameSignals.h"
 #include "framework/signals/IVorEvent.h"
@@ -25,10 +26,9 @@ namespace Vorlund::App {
 
 namespace {
 
-// Buttons a bot must not press: the reset wipes the player's progress, and the others leave
-// the game for a browser or a store.
+// Buttons a bot must not press: the reset wipes the player's progress.
 bool Allowed(const std::string& operation) {
-    for (const char* banned : {"Reset", "Url", "Rate", "Store", "Quit", "Privacy"})
+    for (const char* banned : {"Reset", "Quit"})
         if (operation.find(banned) != std::string::npos) return false;
     return true;
 }
@@ -73,9 +73,15 @@ Autoplay::Autoplay(Engine::World& world, std::ostream& out, std::uint32_t seed)
     : world_(world), out_(out), state_(0x9E3779B97F4A7C15ull ^ seed), counter_(std::make_unique<Counter>(*this)) {
     Stick::Signals::Get<Brackwater::ShowFailSignal>().AddListener(counter_.get(), &Counter::Fail);
     Stick::Signals::Get<Brackwater::ShowSuccessSignal>().AddListener(counter_.get(), &Counter::Success);
+    // The store and translation buttons would start a browser: the bot only counts them.
+    Engine::UrlOpener::SetLauncher([this](const std::vector<std::string>&) {
+        ++addressesOpened_;
+        return true;
+    });
 }
 
 Autoplay::~Autoplay() {
+    Engine::UrlOpener::SetLauncher({});
     Stick::Signals::Get<Brackwater::ShowFailSignal>().RemoveListener(counter_.get(), &Counter::Fail);
     Stick::Signals::Get<Brackwater::ShowSuccessSignal>().RemoveListener(counter_.get(), &Counter::Success);
 }
@@ -126,7 +132,12 @@ void Autoplay::Frame() {
         checkPending_ = false;
         CheckBaseline(name);
     }
-    if (name != window_) WindowChanged(name);
+    // A retry opens the same case again: a new window of the same name.
+    const Engine::SceneObject* window = Stick::Navigator::CurrentWindow();
+    if (name != window_ || window != windowObject_) {
+        windowObject_ = window;
+        WindowChanged(name);
+    }
 }
 
 void Autoplay::WindowChanged(const std::string& name) {
@@ -143,7 +154,9 @@ void Autoplay::WindowChanged(const std::string& name) {
 // first time; a popup or a result panel over it changes both, so those moments are skipped.
 void Autoplay::CheckBaseline(const std::string& name) {
     ScenarioLookup game(world_);
-    if (game.PopupName() != "none" || game.PanelShown() != "none") return;
+    // A popup, a result panel or a board over it changes both (a press in the first frame may
+    // already have brought the board), so those moments are skipped.
+    if (game.PopupName() != "none" || game.PanelShown() != "none" || game.OpenBoard()) return;
     Baseline now;
     for (const Stick::IVorEvent* signal : Stick::IVorEvent::All()) now.listeners.push_back(signal->ListenerCount());
     // The window's own objects: the game scene's coins and toasts come and go.
@@ -266,8 +279,8 @@ void Autoplay::Summary() {
     for (const auto& [fail, count] : fails_) failsSeen += count;
     out_ << fmt::format(
         "autoplay: {} choices, {} windows entered, {} distinct, {} fails seen ({} distinct), {} successes, "
-        "{} times stuck, {} dead ends (no window), achievements: {}\n",
-        choices_, visits_, cases_.size(), failsSeen, fails_.size(), successes_, stuck_, deadEnds_,
+        "{} times stuck, {} dead ends (no window), {} web addresses opened, achievements: {}\n",
+        choices_, visits_, cases_.size(), failsSeen, fails_.size(), successes_, stuck_, deadEnds_, addressesOpened_,
         achievements.empty() ? "none" : achievements);
     out_ << fmt::format("autoplay: {} error lines; after window switches listeners and scene objects {}\n",
                         counter_->errors, leaks_.empty() ? "stayed at their baseline" : "did not:");

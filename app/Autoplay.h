@@ -57,9 +57,10 @@ private:
     std::ostream& out_;
     std::uint64_t state_;
     std::unique_ptr<Counter> counter_;
-    std::uint64_t frames_ = 0, choices_ = 0, visits_ = 0, stuck_ = 0, deadEnds_ = 0;
+    std::uint64_t frames_ = 0, choices_ = 0, visits_ = 0, stuck_ = 0, deadEnds_ = 0, addressesOpened_ = 0;
     double nextActionAt_ = 0, windowSince_ = 0;
     std::string window_, from_;
+    const Engine::SceneObject* windowObject_ = nullptr;
     bool checkPending_ = false;
     std::set<std::string> cases_;
     std::map<std::string, int> fails_;
