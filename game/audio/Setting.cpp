@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "framework/signals/GameSignals.h"
 #include "framework/signals/Signals.h"
+#include "game/choices/ItemOutcomes.h"
 #include "game/profile/UserProfile.h"
 
 namespace Vorlund::Brackwater {
@@ -30,6 +31,8 @@ void Setting::Bind(Engine::Binder& b) {
     b.Field("FINISH_SOUND_POS", FINISH_SOUND_POS);
     b.Field("FINISH_MUSIC_POS", FINISH_MUSIC_POS);
     b.Field("FINISH_RESET_POS", FINISH_RESET_POS);
+    b.Field("featureObjects", featureObjects);
+    b.Field("FEATURE_STEP", FEATURE_STEP);
     b.Method("Toggle", &Setting::Toggle);
     b.Method("OpenSetting", &Setting::OpenSetting);
     b.Method("CloseSetting", &Setting::CloseSetting);
@@ -40,6 +43,8 @@ void Setting::Bind(Engine::Binder& b) {
 
 void Setting::Start() {
     for (Engine::SceneObject* button : {soundObject.Get(), musicObject.Get(), resetObject.Get()})
+        if (button) button->SetActive(false);
+    for (const auto& button : featureObjects)
         if (button) button->SetActive(false);
     if (shade) shade->SetActive(false);
     isOpen = false;
@@ -62,11 +67,17 @@ void Setting::Slide(bool forward) {
     if (shade) shade->SetActive(forward);
     // A tap during a slide turns it around from where the buttons are.
     StopAllRoutines();
-    const struct {
+    struct Slot {
         Engine::SceneObject* button;
         Engine::Vector3 open;
-    } buttons[] = {{soundObject.Get(), FINISH_SOUND_POS}, {musicObject.Get(), FINISH_MUSIC_POS},
-                   {resetObject.Get(), FINISH_RESET_POS}};
+    };
+    std::vector<Slot> buttons{{soundObject.Get(), FINISH_SOUND_POS}, {musicObject.Get(), FINISH_MUSIC_POS},
+                              {resetObject.Get(), FINISH_RESET_POS}};
+    Engine::Vector3 next = FINISH_RESET_POS;
+    for (const auto& feature : featureObjects) {
+        next = next + FEATURE_STEP;
+        buttons.push_back({feature.Get(), next});
+    }
     for (const auto& [button, open] : buttons) {
         if (!button) continue;
         const Engine::Vector3 at = button->transform.localPosition;
@@ -107,9 +118,11 @@ void Setting::ResetData() {
     Click();
     // The switches are the player's settings, not progress: they outlast the reset.
     const bool sound = UserProfile::IsEnableSound(), music = UserProfile::IsEnableMusic();
+    const bool stamps = ItemOutcomes::IsStampsOn();
     UserProfile::ResetAllData();
     if (!sound) UserProfile::DisableSound();
     if (!music) UserProfile::DisableMusic();
+    ItemOutcomes::SetStampsOn(stamps);
     if (resetWindow) resetWindow->SetActive(false);
 }
 

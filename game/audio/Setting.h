@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -6,8 +8,8 @@
 
 namespace Vorlund::Brackwater {
 
-// The settings menu behind a settings button: a tap slides the sound, music and reset
-// buttons out of it, the next tap slides them back in. The reset button opens a window that
+// The settings menu behind a settings button: a tap slides the sound, music, reset and
+// feature buttons out of it, the next tap slides them back in. The reset button opens a window that
 // asks before it wipes the player's progress.
 class Setting final : public Engine::Component {
 public:
@@ -21,6 +23,9 @@ public:
     Engine::Vector3 FINISH_SOUND_POS{0, -96, 0};
     Engine::Vector3 FINISH_MUSIC_POS{0, -186, 0};
     Engine::Vector3 FINISH_RESET_POS{0, -276, 0};
+    // Switches of optional features, stacked one FEATURE_STEP apart beyond the reset button.
+    std::vector<Engine::Ref<Engine::SceneObject>> featureObjects;
+    Engine::Vector3 FEATURE_STEP{0, -90, 0};
 
     void Toggle();
     void OpenSetting();

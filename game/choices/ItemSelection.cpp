@@ -10,6 +10,7 @@
 #include "framework/signals/Signals.h"
 #include "framework/types/ItemKey.h"
 #include "game/choices/IVorLastAction.h"
+#include "game/choices/ItemOutcomes.h"
 #include "game/choices/Selection.h"
 #include "game/choices/ShakingButton.h"
 #include "game/flow/Case.h"
@@ -49,6 +50,8 @@ void ItemSelection::Bind(Engine::Binder& b) {
     b.Field("useSprite", useSprite);
     b.Field("isTrueWay", isTrueWay);
     b.Field("markObject", markObject);
+    b.Field("stampObject", stampObject);
+    b.Field("tickObject", tickObject);
     b.Field("lineIndex", lineIndex);
     b.Field("scaleSize", scaleSize);
     b.Field("scaleTime", scaleTime);
@@ -147,6 +150,8 @@ void ItemSelection::GoToNextCase() {
         return;
     }
     leaving = true;
+    // Before the last action: its scene may fail at once.
+    if (caseCom) ItemOutcomes::Picked(caseCom->GetCaseId(), itemIndex);
     if (lastAction) {
         for (const auto& component : lastAction->Components())
             if (auto* action = dynamic_cast<IVorLastAction*>(component.get())) {
@@ -219,8 +224,13 @@ bool ItemSelection::UpdateItemMark() {
 }
 
 void ItemSelection::UpdateItemMarkView() {
-    if (!markObject) return;
-    markObject->SetActive(isTrueWay && caseCom && UserProfile::IsItemMarked(caseCom->GetCaseId(), itemIndex));
+    if (markObject)
+        markObject->SetActive(isTrueWay && caseCom && UserProfile::IsItemMarked(caseCom->GetCaseId(), itemIndex));
+    // A card that failed shows the stamp even if it also led on once: the fail is the news.
+    const bool stamps = caseCom && ItemOutcomes::IsStampsOn();
+    const bool failed = stamps && ItemOutcomes::HasFailed(caseCom->GetCaseId(), itemIndex);
+    if (stampObject) stampObject->SetActive(failed);
+    if (tickObject) tickObject->SetActive(stamps && !failed && ItemOutcomes::HasLedOn(caseCom->GetCaseId(), itemIndex));
 }
 
 }  // namespace Vorlund::Brackwater

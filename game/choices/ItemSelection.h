@@ -36,6 +36,8 @@ public:
     std::string useSprite;
     bool isTrueWay = false;
     Engine::Ref<Engine::SceneObject> markObject;
+    // What picking the card led to before: a red "FAILED" stamp, or a green tick for a pick that led on.
+    Engine::Ref<Engine::SceneObject> stampObject, tickObject;
     int32_t lineIndex = 0;
     float scaleSize = 0.3f;
     float scaleTime = 0.8f;
@@ -58,6 +60,7 @@ public:
     bool UpdateItemMark();
     void UpdateItemView();
     void SetLockVisibility(bool purchased);
+    // The hint mark and the stamp or tick of earlier picks.
     void UpdateItemMarkView();
     const std::string& GetSprite() const;
     int32_t GetItemId() const { return itemIndex; }

@@ -13,6 +13,7 @@
 #include "framework/signals/GameSignals.h"
 #include "framework/signals/Signals.h"
 #include "framework/types/ItemKey.h"
+#include "game/choices/ItemOutcomes.h"
 #include "game/choices/ItemSelection.h"
 #include "game/economy/HintTextCom.h"
 #include "game/flow/Case.h"
@@ -130,6 +131,7 @@ void Selection::Start() {
 
 void Selection::OnEnable() {
     HideHand();
+    ItemOutcomes::WentOn(CaseId(), false);
     Analytic().LogSelection();
     AdManager().OnRightItemHintReward.AddListener(this, &Selection::OnRightItemHintReward);
     RefreshMarks();

@@ -11,6 +11,7 @@
 #include "framework/signals/Signals.h"
 #include "framework/types/CaseData.h"
 #include "framework/types/SlotProperty.h"
+#include "game/choices/ItemOutcomes.h"
 #include "game/flow/Config.h"
 #include "game/profile/UserProfile.h"
 #include "services/analytics/GameAnalytics.h"
@@ -99,6 +100,7 @@ void Case::LogAdPlaceOfCase(Analytics::AD_PLACE place) { Analytic().LogAdPlace(p
 // --- Exits -----------------------------------------------------------------------------------
 
 void Case::NavigateNext(int32_t item) {
+    ItemOutcomes::WentOn(caseId, true);
     auto request = std::make_shared<Stick::CaseData>(caseId, item, Stick::CASE_TYPE::NONE);
     request->Properties->VariantId = Variant;
     Signals::Get<SwitchCaseSignal>().Dispatch(std::move(request));
@@ -121,7 +123,10 @@ void Case::ShowFailPanelForActionQuiz(std::string_view failCode, std::string_vie
     ShowFailPanel(failCode, caption, Config::ACTION_QUIZ_REWARD_HEARTS);
 }
 
-void Case::ShowSuccessPanel() { Signals::Get<ShowSuccessSignal>().Dispatch(caseId); }
+void Case::ShowSuccessPanel() {
+    ItemOutcomes::Succeeded();
+    Signals::Get<ShowSuccessSignal>().Dispatch(caseId);
+}
 
 void Case::OpenSlotCase(int32_t item) { Signals::Get<Brackwater::OpenSlotCase>().Dispatch(MakeItemKey(caseId, item)); }
 

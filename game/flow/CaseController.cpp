@@ -21,6 +21,7 @@
 #include "game/economy/AchievementPanel.h"
 #include "game/economy/SlotRandom.h"
 #include "game/flow/Case.h"
+#include "game/choices/ItemOutcomes.h"
 #include "game/flow/Config.h"
 #include "game/profile/UserProfile.h"
 #include "game/profile/Util.h"
@@ -322,6 +323,7 @@ void CaseController::ShowFail(const std::string& failInfo) {
     if (parts.size() >= 4) {
         curFailCaseIndex = parts[0];
         BookUniqueFail(parts[0], parts[1]);
+        ItemOutcomes::Failed();
         FillFailPanel(parts[2], ParseReward(parts[3]));
         Analytic().LogCaseFinish(parts[0], false, UserProfile::GetMoney());
     } else {

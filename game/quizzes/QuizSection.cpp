@@ -8,6 +8,8 @@
 #include "framework/navigation/Navigator.h"
 #include "framework/signals/GameSignals.h"
 #include "framework/signals/Signals.h"
+#include "game/choices/ItemOutcomes.h"
+#include "game/flow/Case.h"
 #include "game/quizzes/IQuiz.h"
 
 namespace Vorlund::Brackwater {
@@ -67,6 +69,12 @@ void QuizSection::OpenQuiz() {
 }
 
 void QuizSection::OpenQuizPopup() {
+    // A quiz is a decision point of its own: the pick that led to this case led on.
+    for (const Engine::SceneObject* object = gameObject(); object; object = object->Parent())
+        if (const Case* owner = object->GetComponent<Case>()) {
+            ItemOutcomes::WentOn(owner->GetCaseId(), false);
+            break;
+        }
     const std::size_t popupsBefore = Navigator::PopupCount();
     Navigator::HideCurrentWindow();
     Navigator::OpenPopup(quiz, BuildQuizProperty());
