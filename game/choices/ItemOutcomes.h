@@ -22,6 +22,8 @@ public:
     // The case `caseId` navigated on (`isNavigation`) or showed its board.
     static void WentOn(std::string_view caseId, bool isNavigation);
     static void Succeeded();
+    // The player left the pick's story (home, or a chapter of the map): it led nowhere yet.
+    static void Forget() { pending.reset(); }
     static int32_t Get(std::string_view caseId, int32_t item);
     static bool HasFailed(std::string_view caseId, int32_t item) { return (Get(caseId, item) & FAILED) != 0; }
     static bool HasLedOn(std::string_view caseId, int32_t item) { return (Get(caseId, item) & LED_ON) != 0; }

@@ -265,10 +265,14 @@ void CaseController::GoToTheCase(const std::string& caseId) { Switch(Config::Ret
 void CaseController::UpdateSelectionCase(const std::string& caseId) { lastSelectionCase = caseId; }
 
 void CaseController::GetTheCaseFromMap(const std::string& caseId) {
+    ItemOutcomes::Forget();
     Switch(caseId, std::make_shared<Stick::VorProperty>(Analytics::START_CASE_TYPE::MAP));
 }
 
-void CaseController::GoHome() { Switch(Config::HOME_CASE); }
+void CaseController::GoHome() {
+    ItemOutcomes::Forget();
+    Switch(Config::HOME_CASE);
+}
 
 void CaseController::TryAgain() {
     Switch(lastSelectionCase, std::make_shared<Stick::VorProperty>(Analytics::START_CASE_TYPE::RESTART));

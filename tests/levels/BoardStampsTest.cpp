@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "framework/signals/GameSignals.h"
+#include "framework/signals/Signals.h"
 #include "game/choices/ItemOutcomes.h"
 #include "game/flow/Case.h"
 #include "levels/prison/StickController.h"
@@ -77,6 +79,18 @@ TEST_F(BoardStampsTest, ACardIsStampedForItsFailAndTickedWhenItLedOn) {
         EXPECT_EQ(driver.Shows(Card(row.item) + "/Stamp"), row.failed);
         EXPECT_EQ(driver.Shows(Card(row.item) + "/Tick"), !row.failed && row.ledOn);
     }
+}
+
+TEST_F(BoardStampsTest, LeavingForHomeBeforeThePickCameToAnythingMarksNothing) {
+    OpenBoard("C0");
+    driver.Tap(Card(2));
+    driver.Run(1.0);  // the sink drain case opens, and is left before it goes on
+    Stick::Signals::Get<HomeSignal>().Dispatch();
+    driver.Run(0.5);
+    OpenBoard("C1.0");  // another case's board is no outcome of the abandoned pick
+    EXPECT_EQ(ItemOutcomes::Get("C0", 2), 0);
+    OpenBoard("C0");
+    EXPECT_FALSE(driver.Shows(Card(2) + "/Tick"));
 }
 
 TEST_F(BoardStampsTest, TheSettingHidesTheStampsAndARetryIsNoProgress) {
