@@ -27,30 +27,47 @@ double Milliseconds(Clock::duration d) { return std::chrono::duration<double, st
 // reference size reported apart. The player does nothing: scenes that wait for input idle.
 constexpr double SECONDS = 12;
 
+struct Worst {
+    double update = 0, draw = 0, frames = 0;
+};
+
+// One play of the case from its opening frame until it leaves its window or SECONDS pass.
+Worst Play(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::string& caseId) {
+    Worst worst;
+    Stick::Navigator::CloseCurrentWindow();
+    Stick::Navigator::OpenWindow(caseId);
+    for (double t = 0; t < SECONDS && game.CurrentWindow() == caseId; t += Engine::World::FIXED_STEP) {
+        const Clock::time_point start = Clock::now();
+        game.world->Tick(Engine::World::FIXED_STEP);
+        const Clock::time_point updated = Clock::now();
+        renderer.Draw();
+        const Clock::time_point drawn = Clock::now();
+        worst.update = std::max(worst.update, Milliseconds(updated - start));
+        worst.draw = std::max(worst.draw, Milliseconds(drawn - updated));
+        ++worst.frames;
+    }
+    return worst;
+}
+
+// The first play pays for reading the case and drawing its pictures the first time (what a
+// player meets on a first visit, under the window's cross-fade); the second play is every later
+// visit, the frames the scene itself costs.
 void PlayCase(benchmark::State& state, const std::string& caseId) {
     Bench::HeadlessGame game("Home");
     Engine::OffscreenTarget target(Engine::Screen::Width(), Engine::Screen::Height());
     Engine::Renderer renderer(*game.world);  // drawn between frames, not inside them
     renderer.SetTarget(target.Renderer(), target.Area());
-    double worstUpdate = 0, worstDraw = 0, frames = 0;
+    Worst first, again;
     for (auto _ : state) {
-        Stick::Navigator::CloseCurrentWindow();
-        Stick::Navigator::OpenWindow(caseId);
-        for (double t = 0; t < SECONDS && game.CurrentWindow() == caseId; t += Engine::World::FIXED_STEP) {
-            const Clock::time_point start = Clock::now();
-            game.world->Tick(Engine::World::FIXED_STEP);
-            const Clock::time_point updated = Clock::now();
-            renderer.Draw();
-            const Clock::time_point drawn = Clock::now();
-            worstUpdate = std::max(worstUpdate, Milliseconds(updated - start));
-            worstDraw = std::max(worstDraw, Milliseconds(drawn - updated));
-            ++frames;
-        }
+        first = Play(game, renderer, caseId);
+        again = Play(game, renderer, caseId);
     }
     renderer.Detach();
-    state.counters["worstUpdateMs"] = worstUpdate;
-    state.counters["worstDrawMs"] = worstDraw;
-    state.counters["frames"] = frames;
+    state.counters["worstUpdateMs"] = again.update;
+    state.counters["worstDrawMs"] = again.draw;
+    state.counters["firstVisitUpdateMs"] = first.update;
+    state.counters["firstVisitDrawMs"] = first.draw;
+    state.counters["frames"] = again.frames;
 }
 
 // The story's case windows: "0..." and "C<n>..." templates.
