@@ -15,6 +15,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/BackgroundWork.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/visual/Screen.h"
 #include "framework/navigation/Navigator.h"
 #include "framework/signals/GameSignals.h"
 #include "framework/signals/IVorEvent.h"
@@ -32,6 +33,9 @@ bool Allowed(const std::string& operation) {
         if (operation.find(banned) != std::string::npos) return false;
     return true;
 }
+
+// Case windows are named by their case id: "C7", "0.2.0".
+bool IsCase(const std::string& window) { return window.rfind('C', 0) == 0 || window.rfind('0', 0) == 0; }
 
 std::size_t CountObjects(const Engine::SceneObject& object) {
     std::size_t count = 1;
@@ -222,6 +226,13 @@ void Autoplay::Act() {
         }
     }
     if (!touchable.empty() && roll < 0.75 && TapAny({touchable[Pick(touchable.size())]})) return;
+    // Some scenes take a press anywhere (the shark's lunge): a player pokes the screen.
+    if (touchable.empty() && roll < 0.5 && game.PopupName() == "none" && IsCase(game.WindowName())) {
+        Engine::Input::Tap({static_cast<float>(Engine::Screen::Width()) * 0.5f,
+                            static_cast<float>(Engine::Screen::Height()) * 0.5f});
+        ++choices_;
+        return;
+    }
     // Menus and popups are left now and then, or a player would be caught in the slot machine.
     std::vector<std::string> onward;
     for (const auto& op : operations)
@@ -230,7 +241,7 @@ void Autoplay::Act() {
     if (!onward.empty() && Uniform() < 0.35 && PressOne(onward)) return;
     // Scenes mostly play by themselves; the menus need their buttons.
     if (game.PopupName() != "none" || operations.size() > 0) {
-        if (game.WindowName().rfind('C', 0) == 0 || game.WindowName().rfind('0', 0) == 0) {
+        if (IsCase(game.WindowName())) {
             if (Uniform() < 0.1) PressOne(operations);
         } else {
             PressOne(operations);

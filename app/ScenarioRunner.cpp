@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/visual/Screen.h"
 #include "engine/visual/Text.h"
 #include "framework/signals/GameSignals.h"
 #include "framework/signals/Signals.h"
@@ -79,6 +80,13 @@ std::string ScenarioRunner::Play(const ScenarioStep& step) {
         Engine::SceneObject* target = world_.Find(w[0]);
         if (!target) return fmt::format("no active object at '{}'", w[0]);
         return Tap(w[0], *target);
+    }
+    if (verb == "tap-anywhere") {
+        // The middle of the screen, for scenes that listen to any press rather than to a thing.
+        Engine::Input::Tap({static_cast<float>(Engine::Screen::Width()) * 0.5f,
+                            static_cast<float>(Engine::Screen::Height()) * 0.5f});
+        Frame();
+        return {};
     }
     if (verb == "drag") return Drag(w[0], w[1]);
     if (verb == "open") {

@@ -22,6 +22,7 @@ constexpr Form FORMS[] = {
     {"press", 1, 1, "press OPERATION"},
     {"pick", 1, 1, "pick N"},
     {"tap", 1, 1, "tap PATH"},
+    {"tap-anywhere", 0, 0, "tap-anywhere"},
     {"drag", 2, 2, "drag FROM TO"},
     {"open", 1, 1, "open CASE"},
     {"expect-window", 1, 1, "expect-window NAME"},
