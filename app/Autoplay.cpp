@@ -22,6 +22,7 @@
 #include "framework/signals/Signals.h"
 #include "framework/types/GameEnums.h"
 #include "game/profile/UserProfile.h"
+#include "game/quizzes/Q6Box.h"
 
 namespace Vorlund::App {
 
@@ -108,9 +109,12 @@ bool Autoplay::Run(std::uint64_t choices) {
     const auto started = std::chrono::steady_clock::now();
     Frame();
     while (choices_ < choices) {
+        WatchTimingBar();
         if (world_.Time() >= nextActionAt_) {
             Act();
-            nextActionAt_ = world_.Time() + 0.2 + Uniform() * 1.8;
+            // A quiz is played with quick taps (six guards in two seconds); a scene is watched.
+            const bool quiz = ScenarioLookup(world_).PopupName() != "none";
+            nextActionAt_ = world_.Time() + (quiz ? 0.05 + Uniform() * 0.25 : 0.2 + Uniform() * 1.8);
         }
         Frame();
         if (world_.Time() - windowSince_ > (window_ == "none" ? DEAD_END_SECONDS : STUCK_SECONDS)) {
@@ -242,10 +246,24 @@ void Autoplay::Act() {
     // Scenes mostly play by themselves; the menus need their buttons.
     if (game.PopupName() != "none" || operations.size() > 0) {
         if (IsCase(game.WindowName())) {
-            if (Uniform() < 0.1) PressOne(operations);
+            // A quiz's own buttons (its retry, its Next) are pressed sooner than the board's.
+            if (Uniform() < (game.PopupName() != "none" ? 0.4 : 0.1)) PressOne(operations);
         } else {
             PressOne(operations);
         }
+    }
+}
+
+// The timing jump's bar is watched as a player watches it: a tap while it is inside its
+// window, often enough but not always in time. Random taps alone almost never pass all three
+// stages, and everything behind the high roof would go unplayed.
+void Autoplay::WatchTimingBar() {
+    Engine::SceneObject* popup = ScenarioLookup(world_).TopPopup();
+    if (!popup) return;
+    for (Brackwater::Q6Box* bar : popup->GetComponentsInChildren<Brackwater::Q6Box>()) {
+        if (!bar->IsRunnable || bar->progress < bar->minProgress || bar->progress > bar->maxProgress) continue;
+        if (Uniform() < 0.2) TapAny({bar->gameObject()});
+        return;
     }
 }
 

@@ -44,6 +44,7 @@ private:
 
     void Frame();
     void Act();
+    void WatchTimingBar();
     bool TapAny(const std::vector<Engine::SceneObject*>& targets);
     bool PressOne(const std::vector<std::string>& operations);
     std::vector<Engine::SceneObject*> TouchableInScene() const;
