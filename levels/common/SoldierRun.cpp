@@ -35,7 +35,7 @@ Engine::Routine SoldierRun::Run() {
             switched = true;
         }
         clock += dt;
-        background->transform.localPosition.x -= LANE_SPEED * dt;
+        background->transform.Translate(-LANE_SPEED * dt, 0);
         co_await Engine::NextFrame();
     }
 }

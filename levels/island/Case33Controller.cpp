@@ -26,7 +26,7 @@ void Case33Controller::Start() { StartRoutine(CarryHer()); }
 
 Engine::Routine Case33Controller::CarryHer() {
     steps.Show(1, {2});
-    co_await Engine::MoveFor(RUN_TIME, [this](float dt) { background->transform.localPosition.x -= RUN_SPEED * dt; });
+    co_await Engine::MoveFor(RUN_TIME, [this](float dt) { background->transform.Translate(-RUN_SPEED * dt, 0); });
     steps.Show(2, {1});
     co_await Engine::Done(Level::Play(stickObject.Get(), PUT_DOWN_ANIMATION, false));
     stickObject->gameObject()->SetActive(false);

@@ -21,10 +21,10 @@ void AfterOfficeRoom::Start() { StartRoutine(CrawlOut()); }
 
 Engine::Routine AfterOfficeRoom::CrawlOut() {
     co_await Engine::MoveFor(CRAWL_OUT_TIME, [this](float dt) {
-        stickPile->transform.localPosition.x -= SPEED * Config::LOCAL_SCALE * dt;
+        stickPile->transform.Translate(-SPEED * Config::LOCAL_SCALE * dt, 0);
     });
     co_await Engine::MoveFor(PAN_TIME, [this](float dt) {
-        background->transform.localPosition.x += SPEED * Config::LOCAL_SCALE * dt;
+        background->transform.Translate(SPEED * Config::LOCAL_SCALE * dt, 0);
     });
     Stick::Signals::Get<StopSound>().Dispatch();
     Level::ShowBoard(selection.Get());

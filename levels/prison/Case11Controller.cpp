@@ -23,8 +23,8 @@ Engine::Routine Case11Controller::OpenGates() {
     Stick::Signals::Get<PlaySound>().Dispatch(SOUND_TYPE::ELEVATOR_DOOR);
     co_await Engine::MoveFor(OPEN_TIME, [this](float dt) {
         const float step = GATE_SPEED * Config::LOCAL_SCALE * dt;
-        leftGate->transform.localPosition.x -= step;
-        rightGate->transform.localPosition.x += step;
+        leftGate->transform.Translate(-step, 0);
+        rightGate->transform.Translate(step, 0);
     });
     co_await Engine::Wait(LEAVE_AFTER);
     Level::Next(*this, 0);

@@ -15,7 +15,7 @@ void Case11_0Controller::Start() { StartRoutine(StepOut()); }
 
 Engine::Routine Case11_0Controller::StepOut() {
     co_await Engine::MoveFor(WALK_TIME, [this](float dt) {
-        stickMan->transform.localPosition.x -= SPEED * Config::LOCAL_SCALE * dt;
+        stickMan->transform.Translate(-SPEED * Config::LOCAL_SCALE * dt, 0);
     });
     Level::Next(*this, 0);
 }

@@ -29,7 +29,7 @@ Engine::Routine Case130Controller::WalkInvisible() {
     co_await Engine::Wait(PAUSE);
     Level::Play(stickMan.Get(), WALK_INVISIBLE, true);
     co_await Engine::MoveFor(WALK_TIME, [this](float dt) {
-        background->transform.localPosition.x -= SPEED * Config::LOCAL_SCALE * dt;
+        background->transform.Translate(-SPEED * Config::LOCAL_SCALE * dt, 0);
     });
     Level::Next(*this, 0);
 }

@@ -22,8 +22,8 @@ Engine::Routine Case14Controller::OpenGates() {
     co_await Engine::Wait(OPEN_AFTER);
     co_await Engine::MoveFor(OPEN_TIME, [this](float dt) {
         const float step = GATE_SPEED * Config::LOCAL_SCALE * dt;
-        leftGate->transform.localPosition.x -= step;
-        rightGate->transform.localPosition.x += step;
+        leftGate->transform.Translate(-step, 0);
+        rightGate->transform.Translate(step, 0);
     });
     steps.Hide(1);
     Level::ShowBoard(selection.Get());

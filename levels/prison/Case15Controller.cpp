@@ -59,7 +59,7 @@ void Case15Controller::ChangeSpeed(float delta) {
 }
 
 void Case15Controller::MoveUp(float dt) {
-    if (stickMan) stickMan->transform.localPosition.y += SPEED_UNITS * speed * Config::LOCAL_SCALE * dt;
+    if (stickMan) stickMan->transform.Translate(0, SPEED_UNITS * speed * Config::LOCAL_SCALE * dt);
 }
 
 Engine::Routine Case15Controller::Rise() {

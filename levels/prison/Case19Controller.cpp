@@ -48,7 +48,7 @@ void Case19Controller::Start() {
 
 Engine::Routine Case19Controller::Fly(Engine::SceneObject* target, float speed, float duration) {
     co_await Engine::MoveFor(duration, [target, speed](float dt) {
-        if (target) target->transform.localPosition.x += speed * dt;
+        if (target) target->transform.Translate(speed * dt, 0);
     });
 }
 

@@ -20,7 +20,7 @@ void InPileController::Start() {
 
 Engine::Routine InPileController::Crawl() {
     co_await Engine::MoveFor(CRAWL_TIME, [this](float dt) {
-        if (stickObject) stickObject->transform.localPosition.x += SPEED * Config::LOCAL_SCALE * dt;
+        if (stickObject) stickObject->transform.Translate(SPEED * Config::LOCAL_SCALE * dt, 0);
     });
     if (Case* window = GetComponent<Case>()) window->AutoNext();
 }

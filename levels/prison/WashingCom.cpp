@@ -18,10 +18,10 @@ void WashingCom::Start() { StartRoutine(SlipPast()); }
 
 Engine::Routine WashingCom::SlipPast() {
     co_await Engine::MoveFor(FIRST_WALKING_TIME, [this](float dt) {
-        police->transform.localPosition.x -= SPEED * Config::LOCAL_SCALE * dt;
+        police->transform.Translate(-SPEED * Config::LOCAL_SCALE * dt, 0);
     });
     co_await Engine::MoveFor(SECOND_WALKING_TIME, [this](float dt) {
-        background->transform.localPosition.x += SPEED * Config::LOCAL_SCALE * dt;
+        background->transform.Translate(SPEED * Config::LOCAL_SCALE * dt, 0);
     });
     Level::AutoNext(*this);
 }

@@ -20,19 +20,19 @@ void MeetShark::Start() { StartRoutine(Circle()); }
 
 Engine::Routine MeetShark::Circle() {
     co_await Engine::MoveFor(FIRST_TIME, [this](float dt) {
-        if (shark1) shark1->transform.localPosition.x += FIRST_SPEED * Config::LOCAL_SCALE * dt;
+        if (shark1) shark1->transform.Translate(FIRST_SPEED * Config::LOCAL_SCALE * dt, 0);
     });
     co_await Engine::NextFrame();
     StartRoutine(SwimSecond());
     co_await Engine::MoveFor(THIRD_TIME, [this](float dt) {
-        if (shark3) shark3->transform.localPosition.x -= THIRD_SPEED * Config::LOCAL_SCALE * dt;
+        if (shark3) shark3->transform.Translate(-THIRD_SPEED * Config::LOCAL_SCALE * dt, 0);
     });
     Level::AutoNext(*this);
 }
 
 Engine::Routine MeetShark::SwimSecond() {
     co_await Engine::MoveFor(SECOND_TIME, [this](float dt) {
-        if (shark2) shark2->transform.localPosition.x -= SECOND_SPEED * Config::LOCAL_SCALE * dt;
+        if (shark2) shark2->transform.Translate(-SECOND_SPEED * Config::LOCAL_SCALE * dt, 0);
     });
 }
 

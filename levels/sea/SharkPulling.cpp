@@ -16,7 +16,7 @@ void SharkPulling::Start() { StartRoutine(Pull()); }
 
 Engine::Routine SharkPulling::Pull() {
     co_await Engine::MoveFor(MOVE_TIME, [this](float dt) {
-        if (background) background->transform.localPosition.x -= SPEED * Config::LOCAL_SCALE * dt;
+        if (background) background->transform.Translate(-SPEED * Config::LOCAL_SCALE * dt, 0);
     });
     Level::AutoNext(*this);
 }
