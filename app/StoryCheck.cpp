@@ -101,6 +101,7 @@ std::vector<std::string> StoryCheck::Problems(const std::vector<std::string>& te
     std::vector<std::string> problems;
     std::map<std::string, std::vector<std::string>> leadsTo;  // case -> cases
     std::map<std::string, std::string> files;
+    std::map<int32_t, std::string> numbered;  // case number -> the first template with it
     for (const std::string& name : templateNames) {
         if (!IsCaseName(name)) continue;
         std::unique_ptr<Engine::Template> parsed;
@@ -111,6 +112,13 @@ std::vector<std::string> StoryCheck::Problems(const std::vector<std::string>& te
         }
         files[name] = parsed->File();
         const auto built = parsed->Build();
+        // Analytics trace a case by its number, so two cases with one number read as one.
+        if (const auto* window = built->GetComponent<Brackwater::Case>()) {
+            const auto [first, fresh] = numbered.emplace(window->GetDescription(), parsed->File());
+            if (!fresh)
+                problems.push_back(fmt::format("{}: case number {} is also {}'s", parsed->File(), window->GetDescription(),
+                                               first->second));
+        }
         CaseReading reading;
         Read(*built, name, reading);
         for (const std::string& p : reading.problems) problems.push_back(parsed->File() + ": " + p);
