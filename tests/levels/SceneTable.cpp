@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
 #include "engine/visual/Camera.h"
+#include "game/profile/UserProfile.h"
 #include "engine/visual/Graphic.h"
 #include "engine/visual/Text.h"
 #include "framework/navigation/Navigator.h"
@@ -224,4 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, LevelScenes, ::testing::ValuesIn(SceneRows()), Ro
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelScenes);
 
 }  // namespace
+
+void UserLevelIs(int32_t level) { EXPECT_EQ(UserProfile::GetUserLevel(), level); }
+
 }  // namespace Vorlund::Brackwater::Testing

@@ -117,6 +117,9 @@ private:
     std::vector<SceneOutcome> outcomes_;
 };
 
+// A milestone check for a row: the profile's user level is `level`.
+void UserLevelIs(int32_t level);
+
 }  // namespace Testing
 }  // namespace Vorlund::Brackwater
 

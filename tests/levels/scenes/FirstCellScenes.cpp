@@ -4,8 +4,6 @@
 namespace Vorlund::Brackwater::Testing {
 namespace {
 
-void UserLevelIs(int32_t level) { EXPECT_EQ(UserProfile::GetUserLevel(), level); }
-
 SCENE_ROWS(FirstCell){
     {.caseId = "C0", .outcome = "board", .at = 1.0, .check = [](SceneDriver&) { UserLevelIs(10); }},
     {.caseId = "0", .outcome = "board", .at = 1.0, .check = [](SceneDriver&) { UserLevelIs(10); }},

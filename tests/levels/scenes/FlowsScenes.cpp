@@ -1,12 +1,9 @@
-#include "game/profile/UserProfile.h"
 #include "tests/levels/SceneTable.h"
 
 namespace Vorlund::Brackwater::Testing {
 namespace {
 
 constexpr double FRAME = 1 / 60.0;
-
-void UserLevelIs(int32_t level) { EXPECT_EQ(UserProfile::GetUserLevel(), level); }
 
 // Ten taps on the spring, a frame apart, half a second in.
 void CompressTheSpring(SceneDriver& driver) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
-#include "game/profile/UserProfile.h"
 #include "levels/common/TapHint.h"
 #include "levels/prison/StickController.h"
 #include "tests/levels/SceneTable.h"
@@ -39,8 +38,6 @@ void TurnTheClock(SceneDriver& driver) {
     while (!driver.Shows("Clock") && driver.Time() < 10) driver.Frame();
     for (int tap = 0; tap < 36; ++tap) driver.Tap("Clock");
 }
-
-void UserLevelIs(int32_t level) { EXPECT_EQ(UserProfile::GetUserLevel(), level); }
 
 SCENE_ROWS(Mecha){
     // The shot case and its twin in the first cell's corridor.

@@ -6,8 +6,6 @@
 namespace Vorlund::Brackwater::Testing {
 namespace {
 
-void UserLevelIs(int32_t level) { EXPECT_EQ(UserProfile::GetUserLevel(), level); }
-
 // Taps on the fire, a second apart from 3 s after it started: enough to hold it under the
 // size at which he burns until the board comes.
 void TapTheFireDown(SceneDriver& scene) {

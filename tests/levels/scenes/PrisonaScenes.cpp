@@ -1,10 +1,7 @@
-#include "game/profile/UserProfile.h"
 #include "tests/levels/SceneTable.h"
 
 namespace Vorlund::Brackwater::Testing {
 namespace {
-
-void UserLevelIs(int32_t level) { EXPECT_EQ(UserProfile::GetUserLevel(), level); }
 
 void TapAfterHalfASecond(SceneDriver& d, const char* prop) {
     d.Run(0.5);
