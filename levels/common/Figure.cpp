@@ -2,9 +2,14 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
 namespace Vorlund::Brackwater::Level {
+
+Engine::SkeletonAnimation* FigureOf(const Engine::SceneObject* object) {
+    return object ? object->GetComponent<Engine::SkeletonAnimation>() : nullptr;
+}
 
 std::shared_ptr<Engine::TrackEntry> Play(Engine::SkeletonAnimation* figure, std::string_view name, bool loop,
                                          int track) {

@@ -6,6 +6,7 @@
 #include "engine/core/Routine.h"
 
 namespace Vorlund::Engine {
+class SceneObject;
 class SkeletonAnimation;
 }
 
@@ -13,6 +14,9 @@ namespace Vorlund::Brackwater::Level {
 
 // Skeleton figures as the scenes drive them. A missing figure does nothing and returns null,
 // which `co_await Engine::Done(...)` passes over in a frame.
+// The figure drawn on an object (null for none).
+Engine::SkeletonAnimation* FigureOf(const Engine::SceneObject* object);
+
 std::shared_ptr<Engine::TrackEntry> Play(Engine::SkeletonAnimation* figure, std::string_view name, bool loop,
                                          int track = 0);
 std::shared_ptr<Engine::TrackEntry> Queue(Engine::SkeletonAnimation* figure, std::string_view name, bool loop,

@@ -22,14 +22,14 @@ void Case12Controller::Bind(Engine::Binder& b) {
 }
 
 void Case12Controller::ListAnimations(std::vector<Engine::AnimationUse>& out) const {
-    const auto* figure = stickMan ? stickMan->GetComponent<Engine::SkeletonAnimation>() : nullptr;
+    const auto* figure = Level::FigureOf(stickMan.Get());
     for (const char* name : {WALK_ANIMATION, HEAD_ANIMATION, DEATH_ANIMATION}) out.push_back({figure, name});
 }
 
 void Case12Controller::Start() { StartRoutine(Stroll()); }
 
 Engine::Routine Case12Controller::Stroll() {
-    auto* figure = stickMan->GetComponent<Engine::SkeletonAnimation>();
+    auto* figure = Level::FigureOf(stickMan.Get());
     Level::Play(figure, WALK_ANIMATION, true);
     Level::Play(figure, HEAD_ANIMATION, true, 1);
     Stick::Signals::Get<PlaySoundLoop>().Dispatch(SOUND_TYPE::WHISTLING);

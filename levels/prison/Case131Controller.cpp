@@ -13,11 +13,6 @@ namespace Vorlund::Brackwater {
 
 TOLLYBROOK_COMPONENT(Case131Controller);
 
-namespace {
-Engine::SkeletonAnimation* FigureOf(const Engine::SceneObject* object) {
-    return object ? object->GetComponent<Engine::SkeletonAnimation>() : nullptr;
-}
-}  // namespace
 
 void Case131Controller::Bind(Engine::Binder& b) {
     b.Field("stickMan", stickMan);
@@ -29,10 +24,10 @@ void Case131Controller::Bind(Engine::Binder& b) {
 }
 
 void Case131Controller::ListAnimations(std::vector<Engine::AnimationUse>& out) const {
-    out.push_back({FigureOf(police3.Get()), POLICE3_ANIMATION});
-    out.push_back({FigureOf(stickMan.Get()), HAT_ANIMATION});
-    out.push_back({FigureOf(police1.Get()), POLICE1_ANIMATION});
-    out.push_back({FigureOf(police2.Get()), POLICE2_ANIMATION});
+    out.push_back({Level::FigureOf(police3.Get()), POLICE3_ANIMATION});
+    out.push_back({Level::FigureOf(stickMan.Get()), HAT_ANIMATION});
+    out.push_back({Level::FigureOf(police1.Get()), POLICE1_ANIMATION});
+    out.push_back({Level::FigureOf(police2.Get()), POLICE2_ANIMATION});
 }
 
 void Case131Controller::Start() { StartRoutine(Sneak()); }
@@ -47,9 +42,9 @@ Engine::Routine Case131Controller::WalkUntil(float until, float speed) {
 }
 
 Engine::Routine Case131Controller::Sneak() {
-    auto* hero = FigureOf(stickMan.Get());
+    auto* hero = Level::FigureOf(stickMan.Get());
     co_await WalkUntil(NOTICED_AT, SNEAK_SPEED);
-    Level::Play(FigureOf(police3.Get()), POLICE3_ANIMATION, true);
+    Level::Play(Level::FigureOf(police3.Get()), POLICE3_ANIMATION, true);
     co_await WalkUntil(FREEZE_AT, SNEAK_SPEED);
 
     Level::Freeze(hero);
@@ -63,8 +58,8 @@ Engine::Routine Case131Controller::Sneak() {
 
     stickCamera->transform.Translate(
         police1->transform.Position().x - stickCamera->transform.Position().x + CAMERA_PAST_POLICE, 0);
-    Level::Play(FigureOf(police1.Get()), POLICE1_ANIMATION, true);
-    Level::Play(FigureOf(police2.Get()), POLICE2_ANIMATION, true);
+    Level::Play(Level::FigureOf(police1.Get()), POLICE1_ANIMATION, true);
+    Level::Play(Level::FigureOf(police2.Get()), POLICE2_ANIMATION, true);
     co_await Engine::Wait(CAUGHT_TIME);
     Level::Fail(*this, FAIL_CODE, CAPTION_FIELD);
 }

@@ -26,7 +26,7 @@ void Case15Controller::ListAnimations(std::vector<Engine::AnimationUse>& out) co
 }
 
 Engine::SkeletonAnimation* Case15Controller::Figure() const {
-    return stickMan ? stickMan->GetComponent<Engine::SkeletonAnimation>() : nullptr;
+    return Level::FigureOf(stickMan.Get());
 }
 
 bool Case15Controller::Plays(std::string_view name) const {

@@ -55,7 +55,7 @@ void Case35Controller::Bind(Engine::Binder& b) {
 void Case35Controller::Awake() { VERTICAL_STEP = 0.08f * Config::LOCAL_SCALE; }
 
 Engine::SkeletonAnimation* Case35Controller::Figure() const {
-    return stickMan ? stickMan->GetComponent<Engine::SkeletonAnimation>() : nullptr;
+    return Level::FigureOf(stickMan.Get());
 }
 
 Engine::Rigidbody2D* Case35Controller::Body() const { return stickMan->GetComponent<Engine::Rigidbody2D>(); }

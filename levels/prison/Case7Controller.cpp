@@ -32,7 +32,7 @@ void Case7Controller::Bind(Engine::Binder& b) {
 }
 
 void Case7Controller::ListAnimations(std::vector<Engine::AnimationUse>& out) const {
-    const Engine::SkeletonAnimation* runner = stickMan ? stickMan->GetComponent<Engine::SkeletonAnimation>() : nullptr;
+    const Engine::SkeletonAnimation* runner = Level::FigureOf(stickMan.Get());
     for (const char* name : {RUN_ANIM, STOP_RUN_ANIM, LOOK_ELEVATOR_ANIM, STAND_BACK_ANIM}) out.push_back({runner, name});
 }
 
@@ -75,7 +75,7 @@ Engine::Routine Case7Controller::RunToTheLift() {
     steps.Hide(1);
     stickMan->transform.Translate(START_SHIFT * Config::LOCAL_SCALE, 0);
     steps.Show(2);
-    auto* runner = stickMan->GetComponent<Engine::SkeletonAnimation>();
+    auto* runner = Level::FigureOf(stickMan.Get());
     Level::Play(runner, RUN_ANIM, true);
     co_await Engine::MoveFor(RUN_TIME, [this](float dt) {
         background->transform.Translate(-RUN_SPEED * Config::LOCAL_SCALE * dt, 0);

@@ -21,7 +21,7 @@ void Case8DownController::Bind(Engine::Binder& b) {
 }
 
 void Case8DownController::ListAnimations(std::vector<Engine::AnimationUse>& out) const {
-    const auto* figure = stickMan ? stickMan->GetComponent<Engine::SkeletonAnimation>() : nullptr;
+    const auto* figure = Level::FigureOf(stickMan.Get());
     out.push_back({figure, PRE_FALL_ANIMATION});
     out.push_back({figure, FALL_ANIMATION});
 }
@@ -29,7 +29,7 @@ void Case8DownController::ListAnimations(std::vector<Engine::AnimationUse>& out)
 void Case8DownController::Start() { StartRoutine(Fall()); }
 
 Engine::Routine Case8DownController::Fall() {
-    auto* figure = stickMan->GetComponent<Engine::SkeletonAnimation>();
+    auto* figure = Level::FigureOf(stickMan.Get());
     Level::Play(figure, PRE_FALL_ANIMATION, true);
     co_await Engine::MoveFor(FALL_TIME, [this](float dt) {
         stickMan->transform.Translate(0, -SPEED * 60 * Config::LOCAL_SCALE * dt);
