@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "levels/common/Figure.h"
 #include "levels/common/LevelKit.h"
+#include "levels/common/Slide.h"
 
 namespace Vorlund::Brackwater {
 
@@ -26,7 +27,7 @@ void Case33Controller::Start() { StartRoutine(CarryHer()); }
 
 Engine::Routine Case33Controller::CarryHer() {
     steps.Show(1, {2});
-    co_await Engine::MoveFor(RUN_TIME, [this](float dt) { background->transform.Translate(-RUN_SPEED * dt, 0); });
+    co_await Level::SlideX(background, -RUN_SPEED, RUN_TIME);
     steps.Show(2, {1});
     co_await Engine::Done(Level::Play(stickObject.Get(), PUT_DOWN_ANIMATION, false));
     stickObject->gameObject()->SetActive(false);

@@ -6,6 +6,7 @@
 #include "framework/signals/Signals.h"
 #include "game/flow/Config.h"
 #include "levels/common/LevelKit.h"
+#include "levels/common/Slide.h"
 
 namespace Vorlund::Brackwater {
 
@@ -20,12 +21,8 @@ void AfterOfficeRoom::Bind(Engine::Binder& b) {
 void AfterOfficeRoom::Start() { StartRoutine(CrawlOut()); }
 
 Engine::Routine AfterOfficeRoom::CrawlOut() {
-    co_await Engine::MoveFor(CRAWL_OUT_TIME, [this](float dt) {
-        stickPile->transform.Translate(-SPEED * Config::LOCAL_SCALE * dt, 0);
-    });
-    co_await Engine::MoveFor(PAN_TIME, [this](float dt) {
-        background->transform.Translate(SPEED * Config::LOCAL_SCALE * dt, 0);
-    });
+    co_await Level::SlideX(stickPile, -SPEED * Config::LOCAL_SCALE, CRAWL_OUT_TIME);
+    co_await Level::SlideX(background, SPEED * Config::LOCAL_SCALE, PAN_TIME);
     Stick::Signals::Get<StopSound>().Dispatch();
     Level::ShowBoard(selection.Get());
 }

@@ -4,6 +4,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "game/flow/Config.h"
 #include "levels/common/LevelKit.h"
+#include "levels/common/Slide.h"
 
 namespace Vorlund::Brackwater {
 
@@ -14,9 +15,7 @@ void Case11_0Controller::Bind(Engine::Binder& b) { b.Field("stickMan", stickMan)
 void Case11_0Controller::Start() { StartRoutine(StepOut()); }
 
 Engine::Routine Case11_0Controller::StepOut() {
-    co_await Engine::MoveFor(WALK_TIME, [this](float dt) {
-        stickMan->transform.Translate(-SPEED * Config::LOCAL_SCALE * dt, 0);
-    });
+    co_await Level::SlideX(stickMan, -SPEED * Config::LOCAL_SCALE, WALK_TIME);
     Level::Next(*this, 0);
 }
 

@@ -7,6 +7,7 @@
 #include "game/flow/Config.h"
 #include "levels/common/Figure.h"
 #include "levels/common/LevelKit.h"
+#include "levels/common/Slide.h"
 
 namespace Vorlund::Brackwater {
 
@@ -28,9 +29,7 @@ Engine::Routine Case130Controller::WalkInvisible() {
     co_await Engine::Done(Level::Play(stickMan.Get(), WEAR_COAT, false));
     co_await Engine::Wait(PAUSE);
     Level::Play(stickMan.Get(), WALK_INVISIBLE, true);
-    co_await Engine::MoveFor(WALK_TIME, [this](float dt) {
-        background->transform.Translate(-SPEED * Config::LOCAL_SCALE * dt, 0);
-    });
+    co_await Level::SlideX(background, -SPEED * Config::LOCAL_SCALE, WALK_TIME);
     Level::Next(*this, 0);
 }
 

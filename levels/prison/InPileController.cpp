@@ -6,6 +6,7 @@
 #include "framework/signals/Signals.h"
 #include "game/flow/Case.h"
 #include "game/flow/Config.h"
+#include "levels/common/Slide.h"
 
 namespace Vorlund::Brackwater {
 
@@ -19,9 +20,7 @@ void InPileController::Start() {
 }
 
 Engine::Routine InPileController::Crawl() {
-    co_await Engine::MoveFor(CRAWL_TIME, [this](float dt) {
-        if (stickObject) stickObject->transform.Translate(SPEED * Config::LOCAL_SCALE * dt, 0);
-    });
+    co_await Level::SlideX(stickObject, SPEED * Config::LOCAL_SCALE, CRAWL_TIME);
     if (Case* window = GetComponent<Case>()) window->AutoNext();
 }
 

@@ -7,6 +7,7 @@
 #include "framework/signals/Signals.h"
 #include "game/flow/Config.h"
 #include "levels/common/LevelKit.h"
+#include "levels/common/Slide.h"
 
 namespace Vorlund::Brackwater {
 
@@ -21,8 +22,8 @@ void PipeController::Bind(Engine::Binder& b) {
 void PipeController::Start() { StartRoutine(CrawlOut()); }
 
 Engine::Routine PipeController::CrawlOut() {
-    co_await Engine::MoveFor(PILE_TIME, [this](float dt) { stickPile->transform.Translate(SPEED * Config::LOCAL_SCALE * dt, 0); });
-    co_await Engine::MoveFor(SCROLL_TIME, [this](float dt) { background->transform.Translate(-SPEED * Config::LOCAL_SCALE * dt, 0); });
+    co_await Level::SlideX(stickPile, SPEED * Config::LOCAL_SCALE, PILE_TIME);
+    co_await Level::SlideX(background, -SPEED * Config::LOCAL_SCALE, SCROLL_TIME);
     Stick::Signals::Get<StopSound>().Dispatch();
     Level::ShowBoard(selection.Get());
 }

@@ -4,6 +4,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "game/flow/Config.h"
 #include "levels/common/LevelKit.h"
+#include "levels/common/Slide.h"
 
 namespace Vorlund::Brackwater {
 
@@ -17,12 +18,8 @@ void WashingCom::Bind(Engine::Binder& b) {
 void WashingCom::Start() { StartRoutine(SlipPast()); }
 
 Engine::Routine WashingCom::SlipPast() {
-    co_await Engine::MoveFor(FIRST_WALKING_TIME, [this](float dt) {
-        police->transform.Translate(-SPEED * Config::LOCAL_SCALE * dt, 0);
-    });
-    co_await Engine::MoveFor(SECOND_WALKING_TIME, [this](float dt) {
-        background->transform.Translate(SPEED * Config::LOCAL_SCALE * dt, 0);
-    });
+    co_await Level::SlideX(police, -SPEED * Config::LOCAL_SCALE, FIRST_WALKING_TIME);
+    co_await Level::SlideX(background, SPEED * Config::LOCAL_SCALE, SECOND_WALKING_TIME);
     Level::AutoNext(*this);
 }
 

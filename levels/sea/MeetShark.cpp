@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/flow/Config.h"
 #include "levels/common/LevelKit.h"
+#include "levels/common/Slide.h"
 
 namespace Vorlund::Brackwater {
 
@@ -19,21 +20,15 @@ void MeetShark::Bind(Engine::Binder& b) {
 void MeetShark::Start() { StartRoutine(Circle()); }
 
 Engine::Routine MeetShark::Circle() {
-    co_await Engine::MoveFor(FIRST_TIME, [this](float dt) {
-        if (shark1) shark1->transform.Translate(FIRST_SPEED * Config::LOCAL_SCALE * dt, 0);
-    });
+    co_await Level::SlideX(shark1, FIRST_SPEED * Config::LOCAL_SCALE, FIRST_TIME);
     co_await Engine::NextFrame();
     StartRoutine(SwimSecond());
-    co_await Engine::MoveFor(THIRD_TIME, [this](float dt) {
-        if (shark3) shark3->transform.Translate(-THIRD_SPEED * Config::LOCAL_SCALE * dt, 0);
-    });
+    co_await Level::SlideX(shark3, -THIRD_SPEED * Config::LOCAL_SCALE, THIRD_TIME);
     Level::AutoNext(*this);
 }
 
 Engine::Routine MeetShark::SwimSecond() {
-    co_await Engine::MoveFor(SECOND_TIME, [this](float dt) {
-        if (shark2) shark2->transform.Translate(-SECOND_SPEED * Config::LOCAL_SCALE * dt, 0);
-    });
+    co_await Level::SlideX(shark2, -SECOND_SPEED * Config::LOCAL_SCALE, SECOND_TIME);
 }
 
 }  // namespace Vorlund::Brackwater

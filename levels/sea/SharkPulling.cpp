@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/flow/Config.h"
 #include "levels/common/LevelKit.h"
+#include "levels/common/Slide.h"
 
 namespace Vorlund::Brackwater {
 
@@ -15,9 +16,7 @@ void SharkPulling::Bind(Engine::Binder& b) { b.Field("background", background); 
 void SharkPulling::Start() { StartRoutine(Pull()); }
 
 Engine::Routine SharkPulling::Pull() {
-    co_await Engine::MoveFor(MOVE_TIME, [this](float dt) {
-        if (background) background->transform.Translate(-SPEED * Config::LOCAL_SCALE * dt, 0);
-    });
+    co_await Level::SlideX(background, -SPEED * Config::LOCAL_SCALE, MOVE_TIME);
     Level::AutoNext(*this);
 }
 
