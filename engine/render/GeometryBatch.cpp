@@ -125,17 +125,27 @@ bool GeometryBatch::CopyUpright(const Vector2 (&p)[4], const Vector2 (&uv)[4], S
     int topLeft = corner(rect->x, rect->y);
     int topRight = corner(rect->x + rect->w, rect->y);
     int bottomLeft = corner(rect->x, rect->y + rect->h);
-    // A quarter turn maps the top edge onto the picture's side: not a plain copy.
-    if (std::fabs(uv[topLeft].y - uv[topRight].y) > SAME_PIXEL) return false;
-    int flip = (uv[topLeft].x > uv[topRight].x ? SDL_FLIP_HORIZONTAL : 0) |
-               (uv[topLeft].y > uv[bottomLeft].y ? SDL_FLIP_VERTICAL : 0);
+    int bottomRight = corner(rect->x + rect->w, rect->y + rect->h);
+    // The corners the picture's own top left, top right and bottom left are drawn at.
+    int a = topLeft, b = topRight, c = bottomLeft;
+    double angle = 0;
+    // A quarter turn maps the top edge onto the picture's side: copy it turned clockwise,
+    // which together with the flips covers every quarter turn.
+    if (std::fabs(uv[a].y - uv[b].y) > SAME_PIXEL) {
+        angle = 90;
+        a = topRight, b = bottomRight, c = topLeft;
+        if (std::fabs(uv[a].y - uv[b].y) > SAME_PIXEL) return false;
+    }
+    int flip = (uv[a].x > uv[b].x ? SDL_FLIP_HORIZONTAL : 0) | (uv[a].y > uv[c].y ? SDL_FLIP_VERTICAL : 0);
     // Whole pixels: a copy at its own size is then a plain blit. Edges, not sizes, are
     // rounded, so pictures laid side by side (the slices of a panel) meet without a seam.
     float left = std::round(rect->x), top = std::round(rect->y);
     SDL_FRect dst{left, top, std::round(rect->x + rect->w) - left, std::round(rect->y + rect->h) - top};
+    // Turned, the copy is the upright rectangle of swapped sides about the same centre.
+    if (angle != 0) dst = {dst.x + (dst.w - dst.h) / 2, dst.y + (dst.h - dst.w) / 2, dst.h, dst.w};
     // The part of the picture the corners' coordinates span (a slice of it, or all of it).
-    float u0 = std::min(uv[topLeft].x, uv[topRight].x), u1 = std::max(uv[topLeft].x, uv[topRight].x);
-    float v0 = std::min(uv[topLeft].y, uv[bottomLeft].y), v1 = std::max(uv[topLeft].y, uv[bottomLeft].y);
+    float u0 = std::min(uv[a].x, uv[b].x), u1 = std::max(uv[a].x, uv[b].x);
+    float v0 = std::min(uv[a].y, uv[c].y), v1 = std::max(uv[a].y, uv[c].y);
     SDL_Rect src{}, *part = nullptr;
     if (u0 > SAME_PIXEL || v0 > SAME_PIXEL || u1 < 1 - SAME_PIXEL || v1 < 1 - SAME_PIXEL) {
         int w = 0, h = 0;
@@ -148,7 +158,7 @@ bool GeometryBatch::CopyUpright(const Vector2 (&p)[4], const Vector2 (&uv)[4], S
     Flush();
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyExF(renderer_, texture, part, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, texture, part, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     ++drawCalls_;
     return true;
 }

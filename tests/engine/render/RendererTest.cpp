@@ -221,4 +221,31 @@ TEST_F(PictureRenderTest, APictureIsDrawnUprightAndAMissingOneAsItsShape) {
     EXPECT_TRUE(ColourNear(PixelAtWorld({-2, 0.5f}), {0, 255, 0, 255}));
 }
 
+// Each quarter of the picture lands where the turn takes it: red, green, blue, white from the
+// top left, read back top left, top right, bottom left, bottom right (tinted yellow).
+TEST_F(PictureRenderTest, APictureTurnedAboutZIsDrawnTurned) {
+    const SDL_Color red{255, 0, 0, 255}, green{0, 255, 0, 255}, black{0, 0, 0, 255}, yellow{255, 255, 0, 255};
+    struct Turn {
+        float degrees;
+        SDL_Color topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Turn turns[] = {
+        {0, red, green, black, yellow},
+        {90, green, yellow, red, black},
+        {180, yellow, black, green, red},
+        {270, black, red, yellow, green},
+        {-90, black, red, yellow, green},
+    };
+    SpriteRenderer* quarters = Sprite("quarters", {0, 0, 0});
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(t.degrees);
+        quarters->gameObject()->transform.localEulerAngles.z = t.degrees;
+        Draw();
+        EXPECT_TRUE(ColourNear(PixelAtWorld({-0.5f, 0.5f}), t.topLeft));
+        EXPECT_TRUE(ColourNear(PixelAtWorld({0.5f, 0.5f}), t.topRight));
+        EXPECT_TRUE(ColourNear(PixelAtWorld({-0.5f, -0.5f}), t.bottomLeft));
+        EXPECT_TRUE(ColourNear(PixelAtWorld({0.5f, -0.5f}), t.bottomRight));
+    }
+}
+
 }  // namespace
