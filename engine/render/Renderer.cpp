@@ -79,6 +79,7 @@ void Renderer::Draw() {
     if (oldPicture_) DrawOldPicture();
     texts_.EndFrame();
     shapes_.EndFrame();
+    textures_.EndFrame();
     drewFrame_ = true;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/platform/ResourceFolder.h"
@@ -41,6 +42,10 @@ void TextureLibrary::Clear() {
     for (auto& [name, texture] : textures_)
         if (texture) SDL_DestroyTexture(texture);
     textures_.clear();
+    for (auto& [name, drawing] : drawings_)
+        for (auto& [size, sized] : drawing.sizes)
+            if (sized.texture) SDL_DestroyTexture(sized.texture);
+    drawings_.clear();
 }
 
 SDL_Texture* TextureLibrary::Find(std::string_view name) {
@@ -53,23 +58,66 @@ SDL_Texture* TextureLibrary::Find(std::string_view name) {
     return texture;
 }
 
+TextureLibrary::Size TextureLibrary::RenderSize(Size wanted, const std::vector<Size>& exactSizes, float aspect) {
+    auto step = [](int v) { return std::max(SIZE_STEP, (v + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP); };
+    Size exact{step(wanted.first), step(wanted.second)};
+    if (exactSizes.size() < EXACT_SIZES || std::find(exactSizes.begin(), exactSizes.end(), exact) != exactSizes.end())
+        return exact;
+    // The next geometric step at or above the wanted width (or the height's share of it, if
+    // the picture is shown squeezed), the drawing's own aspect kept so one step is one size.
+    float width = std::max({1.0f, static_cast<float>(wanted.first), static_cast<float>(wanted.second) / aspect});
+    float steps = std::ceil(std::log2(width) * STEPS_PER_DOUBLING - 1e-3f);
+    float stepped = std::exp2(steps / STEPS_PER_DOUBLING);
+    int w = std::max(1, static_cast<int>(std::ceil(stepped - 1e-3f)));
+    int h = std::max(1, static_cast<int>(std::ceil(stepped * aspect - 1e-3f)));
+    return {w, h};
+}
+
 SDL_Texture* TextureLibrary::Find(std::string_view name, int width, int height) {
     if (name.empty() || !renderer_) return nullptr;
-    auto drawing = isDrawing_.find(name);
-    if (drawing == isDrawing_.end()) {
+    auto found = drawings_.find(name);
+    if (found == drawings_.end()) {
         std::error_code ec;
-        bool svg = !fs::is_regular_file(Root() / (std::string(name) + ".png"), ec) &&
-                   fs::is_regular_file(Root() / (std::string(name) + ".svg"), ec);
-        drawing = isDrawing_.emplace(std::string(name), svg).first;
+        Drawing drawing;
+        drawing.svg = !fs::is_regular_file(Root() / (std::string(name) + ".png"), ec) &&
+                      fs::is_regular_file(Root() / (std::string(name) + ".svg"), ec);
+        found = drawings_.emplace(std::string(name), std::move(drawing)).first;
     }
-    if (!drawing->second) return Find(name);
-    auto step = [](int v) { return std::max(SIZE_STEP, (v + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP); };
-    int w = step(width), h = step(height);
-    std::string key = std::string(name) + "@" + std::to_string(w) + "x" + std::to_string(h);
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-    SDL_Texture* texture = LoadDrawing(std::string(name), w, h);
-    textures_.emplace(std::move(key), texture);
-    return texture;
+    Drawing& drawing = found->second;
+    if (!drawing.svg) return Find(name);
+    const Size wanted{std::max(1, width), std::max(1, height)};
+    if (drawing.exactSizes.empty())
+        drawing.aspect = static_cast<float>(wanted.second) / static_cast<float>(wanted.first);
+    const Size size = RenderSize(wanted, drawing.exactSizes, drawing.aspect);
+    auto it = drawing.sizes.find(size);
+    if (it == drawing.sizes.end()) {
+        if (drawing.exactSizes.size() < EXACT_SIZES) drawing.exactSizes.push_back(size);
+        it = drawing.sizes.emplace(size, Sized{LoadDrawing(found->first, size.first, size.second)}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+}
+
+void TextureLibrary::EndFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    for (auto& [name, drawing] : drawings_) {
+        if (drawing.sizes.size() < 2) continue;
+        std::uint64_t latest = 0;
+        for (const auto& [size, sized] : drawing.sizes) latest = std::max(latest, sized.lastUsed);
+        std::erase_if(drawing.sizes, [&](auto& item) {
+            const Sized& sized = item.second;
+            if (sized.lastUsed == latest || sized.lastUsed + KEEP_FRAMES >= frame_) return false;
+            if (sized.texture) SDL_DestroyTexture(sized.texture);
+            return true;
+        });
+    }
+}
+
+std::size_t TextureLibrary::DrawingTextures() const {
+    std::size_t n = 0;
+    for (const auto& [name, drawing] : drawings_) n += drawing.sizes.size();
+    return n;
 }
 
 SDL_Texture* TextureLibrary::LoadDrawing(const std::string& name, int width, int height) const {
