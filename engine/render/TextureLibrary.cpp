@@ -88,11 +88,30 @@ SDL_Texture* TextureLibrary::Find(std::string_view name, int width, int height) 
     const Size wanted{std::max(1, width), std::max(1, height)};
     if (drawing.exactSizes.empty())
         drawing.aspect = static_cast<float>(wanted.second) / static_cast<float>(wanted.first);
+    // Shown at one size for a while (a tween came to rest): rendered at exactly that size.
+    const Size exact = RenderSize(wanted, {}, drawing.aspect);
+    if (exact != drawing.lastWanted) {
+        drawing.lastWanted = exact;
+        drawing.wantedSince = frame_;
+    } else if (frame_ - drawing.wantedSince >= SETTLE_FRAMES &&
+               std::find(drawing.exactSizes.begin(), drawing.exactSizes.end(), exact) == drawing.exactSizes.end()) {
+        drawing.exactSizes.push_back(exact);
+    }
     const Size size = RenderSize(wanted, drawing.exactSizes, drawing.aspect);
     auto it = drawing.sizes.find(size);
+    if (it == drawing.sizes.end() && !drawing.sizes.empty() && renderedThisFrame_ >= RENDERS_PER_FRAME) {
+        // Rendering is slow: this frame scales the nearest size it has; a later frame renders.
+        auto ratio = [&](const Size& s) { return std::fabs(std::log(static_cast<float>(s.first) / size.first)); };
+        it = std::min_element(drawing.sizes.begin(), drawing.sizes.end(),
+                              [&](const auto& a, const auto& b) { return ratio(a.first) < ratio(b.first); });
+    }
     if (it == drawing.sizes.end()) {
+        ++renderedThisFrame_;
         if (drawing.exactSizes.size() < EXACT_SIZES) drawing.exactSizes.push_back(size);
-        it = drawing.sizes.emplace(size, Sized{LoadDrawing(found->first, size.first, size.second)}).first;
+        SDL_Texture* texture = LoadDrawing(found->first, size.first, size.second);
+        // A stepped size is shown a little smaller than rendered: filtered, its lines stay smooth.
+        if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        it = drawing.sizes.emplace(size, Sized{texture}).first;
     }
     it->second.lastUsed = frame_;
     return it->second.texture;
@@ -100,6 +119,7 @@ SDL_Texture* TextureLibrary::Find(std::string_view name, int width, int height) 
 
 void TextureLibrary::EndFrame() {
     ++frame_;
+    renderedThisFrame_ = 0;
     if (frame_ % 60 != 0) return;
     for (auto& [name, drawing] : drawings_) {
         if (drawing.sizes.size() < 2) continue;
@@ -109,6 +129,7 @@ void TextureLibrary::EndFrame() {
             const Sized& sized = item.second;
             if (sized.lastUsed == latest || sized.lastUsed + KEEP_FRAMES >= frame_) return false;
             if (sized.texture) SDL_DestroyTexture(sized.texture);
+            std::erase(drawing.exactSizes, item.first);
             return true;
         });
     }
