@@ -97,6 +97,10 @@ void World::RunPendingStarts() {
 }
 
 void World::Tick(float dt) {
+    for (int i = 0; i < timeScale_; ++i) Step(dt, i);
+}
+
+void World::Step(float dt, int index) {
     ++frame_;
     deltaTime_ = dt;
     time_ += dt;
@@ -118,7 +122,8 @@ void World::Tick(float dt) {
     StepSystems(FramePhase::Animation, dt);
     StepSystems(FramePhase::Physics, dt);
     CollectGarbage();
-    StepSystems(FramePhase::Render, dt);
+    // Only the frame's last step draws: the screen shows one picture a frame.
+    if (index + 1 >= timeScale_) StepSystems(FramePhase::Render, dt);
 }
 
 std::uint64_t World::RunFor(double seconds, float step) {

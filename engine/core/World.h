@@ -53,6 +53,11 @@ public:
     // One frame: input, pending Starts, Update, routines, scheduled calls, systems
     // (animation, physics), deferred destruction, render.
     void Tick(float dt);
+    // Whole steps of `dt` a frame plays (fast-forward): the same steps a normal run plays, only
+    // more of them per frame, so outcomes stay those of 1x. Read before each step: a change
+    // made during a step takes effect at the next one. Values below 1 count as 1.
+    void SetTimeScale(int steps) { timeScale_ = steps < 1 ? 1 : steps; }
+    int TimeScale() const { return timeScale_; }
     // Runs fixed steps until `seconds` of game time have passed; returns the frames run.
     std::uint64_t RunFor(double seconds, float step = FIXED_STEP);
     // Frees destroyed objects now (normally the end of every frame step).
@@ -102,6 +107,7 @@ private:
     void Register(Component* component);
     void RequestStart(Component* component) { pendingStart_.push_back(component); }
     void RunPendingStarts();
+    void Step(float dt, int index);
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<SceneObject*> graveyard_;      // destroyed, freed at the end of the frame step
@@ -115,6 +121,7 @@ private:
     double time_ = 0;
     float deltaTime_ = 0;
     std::uint64_t frame_ = 0;
+    int timeScale_ = 1;
     bool garbage_ = false;
 };
 

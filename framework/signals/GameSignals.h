@@ -19,6 +19,7 @@
 namespace Vorlund::Brackwater {
 
 class AchievementWindowOpen : public Stick::AVorEvent<> {};
+class BoardShownSignal : public Stick::AVorEvent<std::string> {};  // case id; each time a board shows
 class ChangeMoneySignal : public Stick::AVorEvent<int32_t> {};  // new money balance
 class ChangePinSignal : public Stick::AVorEvent<int32_t> {};  // new spin count
 class ChangeSoundSpeed : public Stick::AVorEvent<float> {};  // pitch, accepted in -3..3

@@ -103,6 +103,7 @@ void ItemSelection::OnDestroy() { Signals::Get<ItemPurchaseSignal>().RemoveListe
 // --- Choosing --------------------------------------------------------------------------------
 
 void ItemSelection::DisplayBoard() {
+    if (selection && !selection->AcceptsItemTaps()) return;
     Signals::Get<PlaySoundAdditional>().Dispatch(SOUND_TYPE::BUTTON_CLICK);
     if (caseCom) caseCom->Selected(true);
     if (!IsPurchased() && price > 0) {
@@ -175,6 +176,7 @@ void ItemSelection::NavigateNext() {
 // --- Long press: the detail board as information ---------------------------------------------
 
 void ItemSelection::OnPointerDown(const Engine::PointerEvent&) {
+    if (selection && !selection->AcceptsItemTaps()) return;
     pressed = true;
     StartRoutine(LongPress());
 }

@@ -5,6 +5,7 @@
 
 #include "engine/content/Binder.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/visual/Graphic.h"
 #include "engine/visual/Image.h"
@@ -18,6 +19,7 @@
 #include "game/economy/HintTextCom.h"
 #include "game/flow/Case.h"
 #include "game/flow/Config.h"
+#include "game/profile/PlayOptions.h"
 #include "game/profile/UserProfile.h"
 #include "services/ads/IronSourceAdManager.h"
 #include "services/analytics/GameAnalytics.h"
@@ -132,12 +134,17 @@ void Selection::Start() {
 void Selection::OnEnable() {
     HideHand();
     ItemOutcomes::WentOn(CaseId(), false);
+    shownAt = Engine::Time::Now();
+    guarded = PlayOptions::IsInputGuardOn();
+    if (guarded) StartRoutine(GuardFadeIn());
+    Signals::Get<BoardShownSignal>().Dispatch(CaseId());
     Analytic().LogSelection();
     AdManager().OnRightItemHintReward.AddListener(this, &Selection::OnRightItemHintReward);
     RefreshMarks();
 }
 
 void Selection::OnDisable() {
+    EndGuardFade();
     AdManager().OnRightItemHintReward.RemoveListener(this, &Selection::OnRightItemHintReward);
     HideHand();
 }
@@ -190,6 +197,36 @@ void Selection::StopGuide() {
 }
 
 void Selection::DisableSelectionGuide() { waitLongToTap = false; }
+
+// --- Input guard -----------------------------------------------------------------------------
+
+bool Selection::AcceptsItemTaps() const {
+    return !guarded || Engine::Time::Now() - shownAt >= PlayOptions::INPUT_GUARD_TIME;
+}
+
+// The cards come up from faint over the guard's time: what cannot be picked yet looks so.
+Engine::Routine Selection::GuardFadeIn() {
+    EndGuardFade();
+    for (const auto& item : itemSelections)
+        if (item)
+            for (Engine::Graphic* graphic : item->gameObject()->GetComponentsInChildren<Engine::Graphic>(true))
+                guardFade.push_back({graphic, graphic->color.a});
+    float elapsed = 0;
+    auto fade = [this, &elapsed](float dt) {
+        elapsed += dt;
+        const float k = std::min(elapsed / PlayOptions::INPUT_GUARD_TIME, 1.0f);
+        for (const FadedGraphic& faded : guardFade)
+            faded.graphic->color.a = faded.alpha * (GUARD_START_ALPHA + (1 - GUARD_START_ALPHA) * k);
+    };
+    fade(0);
+    co_await Engine::MoveFor(PlayOptions::INPUT_GUARD_TIME, fade);
+    EndGuardFade();
+}
+
+void Selection::EndGuardFade() {
+    for (const FadedGraphic& faded : guardFade) faded.graphic->color.a = faded.alpha;
+    guardFade.clear();
+}
 
 // --- Detail board ----------------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include "framework/types/ChestData.h"
 
 namespace Vorlund::Engine {
+class Graphic;
 class Image;
 class Text;
 }
@@ -44,6 +45,7 @@ public:
     static constexpr float HAND_DROP = 30.0f;  // canvas pixels: 0.3 world units
     static constexpr float HAND_TIME = 0.4f;
     static constexpr float ITEM_GAP = 28.0f;  // canvas pixels between laid-out cards
+    static constexpr float GUARD_START_ALPHA = 0.35f;  // the cards fade in from this while taps are ignored
     // The child a case template adds to the board for its cards, when itemGroup is not set.
     static constexpr const char* ITEM_GROUP = "Items";
 
@@ -83,6 +85,9 @@ public:
 
     void ShowBoard(int32_t itemId, const std::string& sprite, int32_t price, const std::string& name,
                    const std::string& description);
+    // False for the input guard's moment after each showing (a retry shows the board again),
+    // so that a tap meant for the scene does not pick a card.
+    bool AcceptsItemTaps() const;
     // Ends the guide for this showing: the player has made a move.
     void StopGuide();
     std::string GetHashKey() const;
@@ -111,6 +116,8 @@ private:
     Engine::Routine Guide();
     Engine::Routine FadeGuide(float from, float to);
     void SetGuideVisible(bool visible, float alpha);
+    Engine::Routine GuardFadeIn();
+    void EndGuardFade();
 
     void OnItemPurchase(const std::string& itemKey);
     void OnCloseSlotForTutorial();
@@ -122,6 +129,13 @@ private:
     Engine::Vector3 handRest{};
     bool handPlaced = false;
     bool listening = false;
+    double shownAt = 0;
+    bool guarded = false;
+    struct FadedGraphic {
+        Engine::Graphic* graphic;
+        float alpha;  // its own, restored when the fade ends
+    };
+    std::vector<FadedGraphic> guardFade;
 };
 
 }  // namespace Vorlund::Brackwater

@@ -11,6 +11,7 @@
 #include "framework/signals/GameSignals.h"
 #include "framework/signals/Signals.h"
 #include "game/flow/Config.h"
+#include "game/profile/PlayOptions.h"
 #include "game/quizzes/QuizPoliceMan.h"
 
 namespace Vorlund::Brackwater {
@@ -32,7 +33,7 @@ void PoliceQuiz::Bind(Engine::Binder& b) {
 void PoliceQuiz::Start() {
     if (goalText)
         if (auto* text = goalText->GetComponentInChildren<Engine::Text>())
-            text->text = fmt::format("You have {0} seconds", QUIZ_TIME_LIMIT);
+            text->text = fmt::format("You have {0} seconds", PlayOptions::ReactionTime(QUIZ_TIME_LIMIT));
     ShowSkipButton(skipButton.Get());
     if (successBoard) successBoard->SetActive(false);
     StartRoutine(Play());
@@ -45,7 +46,7 @@ Engine::Routine PoliceQuiz::Play() {
         if (police) police->IsStart = true;
     playing = true;
     InvokeRepeating(CHECK_POLICES, 0.0f, CHECK_PERIOD);
-    Invoke(POLICE_SHOT, QUIZ_TIME_LIMIT);
+    Invoke(POLICE_SHOT, PlayOptions::ReactionTime(QUIZ_TIME_LIMIT));
 }
 
 void PoliceQuiz::Update() {

@@ -11,6 +11,7 @@
 #include "framework/signals/Signals.h"
 #include "game/flow/Case.h"
 #include "game/flow/Config.h"
+#include "game/profile/PlayOptions.h"
 #include "game/quizzes/Q3Police.h"
 
 namespace Vorlund::Brackwater {
@@ -29,7 +30,7 @@ void Q3Quiz::Bind(Engine::Binder& b) {
 
 std::string Q3Quiz::GoalText() {
     return fmt::format("Tap on left police exactly 5 times, and the same for the right one in {} seconds",
-                       QUIZ3_LIMIT_TIME);
+                       PlayOptions::ReactionTime(QUIZ3_LIMIT_TIME));
 }
 
 void Q3Quiz::Start() {
@@ -41,7 +42,7 @@ void Q3Quiz::Start() {
 
 Engine::Routine Q3Quiz::Countdown() {
     co_await ShowReadyText(readyObj, READY_LEAD_IN);
-    Invoke(CHECK_FINALLY, QUIZ3_LIMIT_TIME);
+    Invoke(CHECK_FINALLY, PlayOptions::ReactionTime(QUIZ3_LIMIT_TIME));
 }
 
 bool Q3Quiz::AnyAlive() const {

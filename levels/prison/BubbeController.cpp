@@ -11,6 +11,7 @@
 #include "framework/signals/Signals.h"
 #include "game/flow/Case.h"
 #include "game/flow/Config.h"
+#include "game/profile/PlayOptions.h"
 #include "game/profile/UserProfile.h"
 #include "levels/common/LevelKit.h"
 #include "levels/prison/PoliceController.h"
@@ -83,7 +84,7 @@ Engine::Routine BubbeController::WalkIn() {
 
 // The player's time window: the policeman fires unless the board came first.
 Engine::Routine BubbeController::PoliceShot() {
-    co_await Engine::Wait(REACTION_TIME);
+    co_await Engine::Wait(PlayOptions::ReactionTime(REACTION_TIME));
     if (isShowSelection || policeCom->IsDie) co_return;
     isPoliceShot = true;
     policeCom->Shot();

@@ -8,6 +8,7 @@
 #include "framework/signals/GameSignals.h"
 #include "framework/signals/Signals.h"
 #include "game/flow/Case.h"
+#include "game/profile/PlayOptions.h"
 #include "levels/common/Figure.h"
 #include "levels/common/LevelKit.h"
 #include "levels/common/TapHint.h"
@@ -51,7 +52,7 @@ void BeforeShark::Update() {
 }
 
 Engine::Routine BeforeShark::Attack() {
-    co_await Engine::Wait(ATTACK_TIME);
+    co_await Engine::Wait(PlayOptions::ReactionTime(ATTACK_TIME));
     if (isShowSelection) co_return;
     isSharkAttack = true;
     Case* window = caseCom ? caseCom.Get() : Level::CaseOf(*this);

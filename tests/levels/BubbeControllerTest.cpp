@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/flow/Case.h"
 #include "game/flow/Config.h"
+#include "game/profile/PlayOptions.h"
 #include "game/profile/UserProfile.h"
 #include "levels/common/TapHint.h"
 #include "levels/prison/BubbeController.h"
@@ -87,6 +88,21 @@ TEST_F(BubbeControllerTest, TapsWhileTheHeroIsLockedOrAfterTheShotDoNothing) {
     ASSERT_TRUE(shot->IsPoliceShot());
     driver.Tap("StickMan");
     EXPECT_FALSE(BoardShows());
+}
+
+// Relaxed timing stretches the window to 4.5 s; a tap at 4 s saves the hero only with it on.
+TEST_F(BubbeControllerTest, RelaxedTimingLetsATapAtFourSecondsSaveTheHeroAndIsOffByDefault) {
+    EXPECT_FALSE(PlayOptions::IsRelaxedTimingOn());
+    for (const bool relaxed : {false, true}) {
+        SCOPED_TRACE(relaxed ? "relaxed" : "default");
+        PlayOptions::SetRelaxedTiming(relaxed);
+        Open();
+        UntilTheGunIsUp();
+        driver.Run(4.0);
+        driver.Tap("StickMan");
+        EXPECT_EQ(BoardShows(), relaxed);
+        EXPECT_EQ(shot->IsPoliceShot(), !relaxed);
+    }
 }
 
 // The bubble run ends the case itself, long before the card's own navigation would.

@@ -13,6 +13,7 @@
 #include "game/choices/IVorLastAction.h"
 #include "game/choices/ItemSelection.h"
 #include "game/economy/HintTextCom.h"
+#include "game/profile/PlayOptions.h"
 #include "game/profile/UserProfile.h"
 #include "services/ads/IronSourceAdManager.h"
 #include "tests/game/choices/ChoicesFixture.h"
@@ -70,7 +71,7 @@ protected:
         Engine::SceneObject& board = Object(Window(), "Selection");
         EXPECT_FALSE(board.ActiveSelf()) << "the case hides its board when it is created";
         board.SetActive(true);
-        headless.Frame();
+        headless.Run(PlayOptions::INPUT_GUARD_TIME);  // the cards take taps once the guard is over
         return board;
     }
     Selection& BoardOf(Engine::SceneObject& board) { return *board.GetComponent<Selection>(); }

@@ -5,6 +5,7 @@
 
 #include "engine/content/Binder.h"
 #include "engine/content/ComponentRegistry.h"
+#include "game/profile/PlayOptions.h"
 #include "game/quizzes/ActionQuiz.h"
 #include "tests/game/quizzes/QuizFixture.h"
 
@@ -176,7 +177,7 @@ TEST_F(QuizSectionTest, ABoardItemOpensItsQuizOnlyWhenTheSectionIsUsed) {
         Engine::TemplateLibrary::ClearCache();
         OpenCase("Board");
         Stick::Navigator::CurrentWindow()->Find("Selection")->SetActive(true);
-        headless.Frame();
+        headless.Run(PlayOptions::INPUT_GUARD_TIME);  // the cards take taps once the guard is over
         Tap("Selection/Items/Item1");
         headless.Run(0.6);
         if (used) {
