@@ -19,6 +19,7 @@
 #include "engine/visual/Text.h"
 #include "framework/signals/GameSignals.h"
 #include "framework/signals/Signals.h"
+#include "game/choices/Selection.h"
 #include "game/profile/LocalDateTime.h"
 #include "game/profile/UserProfile.h"
 
@@ -204,6 +205,9 @@ std::string ScenarioRunner::Pick(int number) {
     std::size_t count = 0;
     Engine::SceneObject* item = game.BoardItem(*board, number, count);
     if (!item) return fmt::format("the board has {} items", count);
+    // A player picks once the board takes taps: its input guard runs out first.
+    if (const auto* selection = board->GetComponent<Brackwater::Selection>())
+        while (!selection->AcceptsItemTaps() && !StopRequest::Requested()) Frame();
     return Tap(fmt::format("item {} ('{}')", number, item->name), *item);
 }
 

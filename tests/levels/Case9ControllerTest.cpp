@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "framework/types/GameEnums.h"
+#include "game/profile/PlayOptions.h"
 #include "game/profile/UserProfile.h"
 #include "tests/levels/SceneTable.h"
 
@@ -51,7 +52,7 @@ TEST(Case9ControllerTest, TheThirdButtonsCardFindsTheLuckyLift) {
     SceneDriver d;
     UserProfile::Purchase("0.2.0.0.1.2", 3);
     d.Open("0.2.0.0.1.2");
-    d.Run(BOARD_AT);
+    d.Run(BOARD_AT + PlayOptions::INPUT_GUARD_TIME);  // the board takes presses once its guard is over
     const Engine::Vector2 third = d.ScreenOf("Selection/Items/Item3");
     d.Drag(third, third, 30);  // held for half a second: the card, no choice
     ASSERT_TRUE(d.Shows("Selection/Detail"));

@@ -29,8 +29,8 @@ TEST_P(BoardPick, LeadsToTheStoryCaseAfterItsDelay) {
     SceneDriver scene;
     scene.Open(pick.caseId);
     ASSERT_NE(scene.RunToOutcome(3.0), nullptr) << scene.Log().Dump();
-    const double pickedAt = scene.Time();
     scene.Tap("Selection/Items/Item" + std::to_string(pick.item));
+    const double pickedAt = scene.Time() - Engine::World::FIXED_STEP;  // the tap's frame counts
     // Hidden for the run popup, which covers the board's delay.
     EXPECT_EQ(scene.Window()->ActiveSelf(), !pick.runs);
     const Engine::SceneObject* popup = Stick::Navigator::CurrentPopup();

@@ -79,7 +79,7 @@ TEST(InputGuardTest, ATapOnACardSoonAfterTheBoardShowsIsIgnored) {
         driver.Open("C0");
         ASSERT_NE(driver.RunToOutcome(3), nullptr);
         driver.Run(row.after - FRAME);  // the tap's own frame completes the wait
-        driver.Tap("Selection/Items/Item1");
+        driver.TapAt(driver.ScreenOf("Selection/Items/Item1"));  // not Tap: that waits the guard out
         EXPECT_EQ(!driver.Shows("Selection"), row.taken);
         driver.Run(1);
         EXPECT_EQ(driver.Outcomes().size(), row.taken ? 2u : 1u);

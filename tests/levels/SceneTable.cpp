@@ -19,6 +19,8 @@
 #include "framework/signals/Signals.h"
 #include "framework/types/VorProperty.h"
 #include "game/choices/FailPanel.h"
+#include "game/choices/ItemSelection.h"
+#include "game/choices/Selection.h"
 #include "game/flow/Case.h"
 #include "game/flow/CaseController.h"
 #include "game/flow/Config.h"
@@ -157,7 +159,12 @@ Engine::Vector2 SceneDriver::ScreenOf(const std::string& path) const {
     return {screen.x, screen.y};
 }
 
-void SceneDriver::Tap(const std::string& path) { TapAt(ScreenOf(path)); }
+void SceneDriver::Tap(const std::string& path) {
+    // A finger on a card lands once its board takes taps: the input guard runs out first.
+    if (const auto* card = Object(path).GetComponent<ItemSelection>(); card && card->selection)
+        while (!card->selection->AcceptsItemTaps()) Frame();
+    TapAt(ScreenOf(path));
+}
 
 void SceneDriver::TapAt(Engine::Vector2 screen) {
     Engine::Input::Tap(screen);

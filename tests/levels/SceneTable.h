@@ -84,7 +84,7 @@ public:
     Engine::SceneObject& Object(const std::string& path) const;  // under the window (or popup)
     bool Shows(const std::string& path) const;
     // A finger on what is drawn at the object (its world position through the main camera,
-    // or its rectangle for an interface element).
+    // or its rectangle for an interface element); on a board's card, once the board takes taps.
     void Tap(const std::string& path);
     void TapAt(Engine::Vector2 screen);
     Engine::Vector2 ScreenOf(const std::string& path) const;

@@ -297,7 +297,7 @@ TEST_F(SelectionTest, EachHintVideoMarksTheNextRightItem) {
 
 TEST_F(SelectionTest, TheGuideFadesInWhileThePlayerWaitsAndGoesWithAPick) {
     Engine::SceneObject& board = OpenBoard();
-    headless.Run(4.9);
+    headless.Run(4.9 - PlayOptions::INPUT_GUARD_TIME);  // OpenBoard waited the guard out
     EXPECT_FALSE(Shows(board, "Guide"));
     headless.Run(0.6);
     ASSERT_TRUE(Shows(board, "Guide"));
