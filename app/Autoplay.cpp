@@ -21,6 +21,7 @@
 #include "framework/signals/IVorEvent.h"
 #include "framework/signals/Signals.h"
 #include "framework/types/GameEnums.h"
+#include "game/profile/PlayOptions.h"
 #include "game/profile/UserProfile.h"
 #include "game/quizzes/Q6Box.h"
 
@@ -107,6 +108,8 @@ std::size_t Autoplay::Pick(std::size_t count) {
 
 bool Autoplay::Run(std::uint64_t choices) {
     const auto started = std::chrono::steady_clock::now();
+    // The bot taps at machine speed and makes no stray taps: the board's guard is off for it.
+    Brackwater::PlayOptions::SetInputGuard(false);
     Frame();
     while (choices_ < choices) {
         WatchTimingBar();
