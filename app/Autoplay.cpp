@@ -108,8 +108,10 @@ std::size_t Autoplay::Pick(std::size_t count) {
 
 bool Autoplay::Run(std::uint64_t choices) {
     const auto started = std::chrono::steady_clock::now();
-    // The bot taps at machine speed and makes no stray taps: the board's guard is off for it.
+    // The bot taps at machine speed and makes no stray taps: the board's guard is off for it;
+    // and it plays every scene at the pace a first visit has, so its seeds keep their paths.
     Brackwater::PlayOptions::SetInputGuard(false);
+    Brackwater::PlayOptions::SetFastForward(false);
     Frame();
     while (choices_ < choices) {
         WatchTimingBar();
