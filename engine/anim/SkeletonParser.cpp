@@ -137,7 +137,9 @@ SkeletonParser::json SkeletonParser::ReadDocument() {
 void SkeletonParser::ReadAnimations(const json& animations, SkeletonData& data,
                                     std::vector<std::pair<std::string, std::string>>& own) {
     if (!animations.is_object()) Fail("", "'animations': expected an object of named animations");
-    for (const auto& [animationName, a] : animations.items()) {
+    for (const auto& entry : animations.items()) {
+        const std::string animationName = entry.key();
+        const json& a = entry.value();
         auto before = std::find_if(own.begin(), own.end(), [&](const auto& o) { return o.first == animationName; });
         if (before != own.end())
             Fail(fmt::format("animation '{}'", animationName), fmt::format("already defined in {}", before->second));

@@ -121,7 +121,8 @@ void TextureLibrary::EndFrame() {
     ++frame_;
     renderedThisFrame_ = 0;
     if (frame_ % 60 != 0) return;
-    for (auto& [name, drawing] : drawings_) {
+    for (auto& named : drawings_) {
+        auto& drawing = named.second;
         if (drawing.sizes.size() < 2) continue;
         std::uint64_t latest = 0;
         for (const auto& [size, sized] : drawing.sizes) latest = std::max(latest, sized.lastUsed);
