@@ -118,6 +118,9 @@ bool GameRunner::Start() {
             return false;
         }
         options_.headless = true;
+        // What a scenario meets must not change from run to run: a platform game's volleys, a
+        // slot's spin and the like draw on the random source.
+        if (!options_.seed) options_.seed = 1;
     }
     if (options_.autoplay) {
         options_.headless = true;

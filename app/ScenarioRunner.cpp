@@ -19,7 +19,9 @@
 #include "engine/visual/Text.h"
 #include "framework/signals/GameSignals.h"
 #include "framework/signals/Signals.h"
+#include "game/choices/FailPanel.h"
 #include "game/choices/Selection.h"
+#include "game/flow/Config.h"
 #include "game/profile/LocalDateTime.h"
 #include "game/profile/UserProfile.h"
 
@@ -37,6 +39,14 @@ std::string Listed(const std::vector<std::string>& names) {
 }  // namespace
 
 bool ScenarioRunner::Run(const Scenario& scenario) {
+    // The panel shows a fail's caption, not its code: the code is told by the fail's report.
+    auto& fails = Stick::Signals::Get<Brackwater::ShowFailSignal>();
+    fails.AddListener(this, &ScenarioRunner::HeardFail);
+    struct StopListening {
+        Brackwater::ShowFailSignal& fails;
+        ScenarioRunner* runner;
+        ~StopListening() { fails.RemoveListener(runner, &ScenarioRunner::HeardFail); }
+    } stop{fails, this};
     Frame();  // the game's start: its first window opens in the first frame
     for (const ScenarioStep& step : scenario.Steps()) {
         if (StopRequest::Requested()) {
@@ -124,6 +134,7 @@ std::string ScenarioRunner::Play(const ScenarioStep& step) {
     }
     if (verb == "clock") return SetClock(step);
     if (verb == "expect-audio") return ExpectAudio(step);
+    if (verb == "expect-fail") return ExpectFail(step);
     if (verb == "seed") {
         Engine::Random::InitState(static_cast<std::uint32_t>(step.Number(0)));
         return {};
@@ -233,6 +244,26 @@ std::string ScenarioRunner::ExpectAudio(const ScenarioStep& step) {
     if (met) return {};
     return fmt::format("the {} {} {}", step.words[1], now ? "playing is" : "played since the last check is",
                        Listed(names));
+}
+
+void ScenarioRunner::HeardFail(const std::string& failInfo) { lastFail_ = failInfo; }
+
+// The fail panel is up for a fail with this code, and shows this caption (none when empty).
+std::string ScenarioRunner::ExpectFail(const ScenarioStep& step) {
+    ScenarioLookup game(world_);
+    const std::vector<Engine::Component*> panels = game.OfType("FailPanel");
+    if (panels.empty()) return fmt::format("the panel shown is '{}'", game.PanelShown());
+    // Case id, code, caption and reward, joined by the divider.
+    const std::size_t code = lastFail_.find(Brackwater::Config::DEVIDER);
+    const std::size_t end =
+        code == std::string::npos ? code : lastFail_.find(Brackwater::Config::DEVIDER, code + 1);
+    if (end == std::string::npos) return fmt::format("the fail panel shows no reported fail ('{}')", lastFail_);
+    const std::string caseId = lastFail_.substr(0, code);
+    const std::string shown = lastFail_.substr(code + 1, end - code - 1);
+    if (shown != step.words[0]) return fmt::format("the fail shown is '{}' of {}", shown, caseId);
+    const Engine::Text* caption = static_cast<Brackwater::FailPanel*>(panels.front())->captionText.Get();
+    const std::string text = caption ? caption->text : std::string();
+    return text == step.rest ? std::string() : fmt::format("the fail '{}' of {} reads '{}'", shown, caseId, text);
 }
 
 std::string ScenarioRunner::SetClock(const ScenarioStep& step) {

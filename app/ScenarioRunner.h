@@ -45,6 +45,8 @@ private:
     std::string Pick(int number);
     std::string SetClock(const ScenarioStep& step);
     std::string ExpectAudio(const ScenarioStep& step);
+    std::string ExpectFail(const ScenarioStep& step);
+    void HeardFail(const std::string& failInfo);
     void RunSeconds(double seconds);
     void Frame();
 
@@ -53,6 +55,7 @@ private:
     std::ostream& out_;
     std::uint64_t frames_ = 0;
     std::map<std::string, std::uint64_t> heard_;  // the audio backend's play counts at the last 'played' check
+    std::string lastFail_;                        // the fail info of the last fail reported
 };
 
 }  // namespace Vorlund::App

@@ -31,6 +31,7 @@ constexpr Form FORMS[] = {
     {"expect-money", 1, 1, "expect-money N"},
     {"expect-profile", 2, 1000, "expect-profile KEY VALUE"},
     {"expect-text", 2, 1000, "expect-text PATH TEXT"},
+    {"expect-fail", 1, 1000, "expect-fail CODE [CAPTION]"},
     {"clock", 2, 2, "clock YYYY-MM-DD HH:MM:SS"},
     {"seed", 1, 1, "seed N"},
     {"screenshot", 1, 1, "screenshot FILE"},
@@ -130,7 +131,8 @@ std::optional<ScenarioStep> ScenarioStep::Parse(std::string_view text, int line,
         problem = fmt::format("expected {}", form->usage);
         return std::nullopt;
     }
-    if (step.verb == "expect-text" || step.verb == "expect-profile") step.rest = After(step.text, 2);
+    if (step.verb == "expect-text" || step.verb == "expect-profile" || step.verb == "expect-fail")
+        step.rest = After(step.text, 2);
     problem = ArgumentProblem(step);
     if (!problem.empty()) return std::nullopt;
     return step;

@@ -12,7 +12,7 @@ struct ScenarioStep {
     int line = 0;
     std::string verb;
     std::vector<std::string> words;  // the arguments split at spaces
-    std::string rest;                // for expect-text and expect-profile: the rest of the line after the key
+    std::string rest;                // expect-text, -profile, -fail: the rest of the line after the key
     std::string text;                // the line as written, for the report
 
     // Blank lines and "# comments" give no step and no problem.

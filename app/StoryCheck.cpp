@@ -49,6 +49,7 @@ struct Edge {
 struct CaseReading {
     std::vector<Edge> cases;
     std::vector<Edge> popups;
+    std::vector<StoryCheck::Fail> fails;
     std::vector<std::string> problems;
 };
 
@@ -75,11 +76,15 @@ void Read(const Engine::SceneObject& object, const std::string& caseId, CaseRead
                     case LevelOutcome::KIND::POPUP:
                         reading.popups.push_back({o.target, path, "opening a popup"});
                         break;
-                    case LevelOutcome::KIND::FAIL:
-                        if (!o.captionField.empty() && !Brackwater::Config::FindCaption(o.captionField))
+                    case LevelOutcome::KIND::FAIL: {
+                        const std::string* caption =
+                            o.captionField.empty() ? nullptr : Brackwater::Config::FindCaption(o.captionField);
+                        if (!o.captionField.empty() && !caption)
                             reading.problems.push_back(
                                 fmt::format("{}: fail '{}' names no caption '{}'", path, o.failCode, o.captionField));
+                        reading.fails.push_back({caseId, o.failCode, caption ? *caption : std::string()});
                         break;
+                    }
                     case LevelOutcome::KIND::SUCCESS:
                         break;
                 }
@@ -171,6 +176,21 @@ std::vector<std::string> StoryCheck::Problems(const std::vector<std::string>& te
     for (const auto& [name, file] : files)
         if (!reached.count(name)) problems.push_back(fmt::format("{}: {}: not reachable from {}", file, name, FIRST_CASE));
     return problems;
+}
+
+std::vector<StoryCheck::Fail> StoryCheck::Fails(const std::vector<std::string>& templateNames) {
+    std::vector<Fail> fails;
+    for (const std::string& name : templateNames) {
+        if (!IsCaseName(name)) continue;
+        try {
+            CaseReading reading;
+            Read(*Engine::TemplateLibrary::Parse(name)->Build(), name, reading);
+            fails.insert(fails.end(), reading.fails.begin(), reading.fails.end());
+        } catch (const Engine::TemplateError&) {
+            // the template check reports it
+        }
+    }
+    return fails;
 }
 
 }  // namespace Vorlund::App

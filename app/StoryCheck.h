@@ -16,6 +16,15 @@ public:
     // Case windows are the templates named by a case id ("0.2.1", "C16.3").
     static bool IsCaseName(const std::string& name);
     static std::vector<std::string> Problems(const std::vector<std::string>& templateNames);
+
+    // A fail a level script on a case can end in, with the text its panel shows.
+    struct Fail {
+        std::string caseId;
+        std::string code;
+        std::string caption;  // empty for none, or for a field that names no caption
+    };
+    // Every fail the level scripts of these case templates declare, case by case.
+    static std::vector<Fail> Fails(const std::vector<std::string>& templateNames);
 };
 
 }  // namespace Vorlund::App

@@ -1,17 +1,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/Scenario.h"
 #include "app/ScenarioRunner.h"
+#include "app/StoryCheck.h"
 #include "engine/content/Binder.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/TemplateLibrary.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "framework/navigation/Navigator.h"
+#include "game/flow/Config.h"
 #include "game/profile/LocalDateTime.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/ProgramRun.h"
@@ -90,6 +96,7 @@ TEST(ScenarioFileTest, EveryLineIsCheckedBeforeAnythingIsPlayed) {
              Case{"clock 2026-13-01 00:00:00\n", "test.scenario:1: '2026-13-01 00:00:00' is not a local time"},
              Case{"clock tomorrow\n", "test.scenario:1: expected clock YYYY-MM-DD HH:MM:SS"},
              Case{"drag A/B\n", "test.scenario:1: expected drag FROM TO"},
+             Case{"expect-fail\n", "test.scenario:1: expected expect-fail CODE [CAPTION]"},
          }) {
         std::string problem;
         std::optional<Scenario> scenario = Read(c.text, problem);
@@ -101,11 +108,15 @@ TEST(ScenarioFileTest, EveryLineIsCheckedBeforeAnythingIsPlayed) {
         }
     }
     std::string problem;
-    auto scenario = Read("expect-text A/B Two words  \nexpect-profile key some value\n", problem);
+    auto scenario = Read("expect-text A/B Two words  \nexpect-profile key some value\nexpect-fail up A caption\n"
+                         "expect-fail eddy\n",
+                         problem);
     ASSERT_TRUE(scenario) << problem;
     EXPECT_EQ(scenario->Steps()[0].rest, "Two words");
     EXPECT_EQ(scenario->Steps()[1].rest, "some value");
     EXPECT_EQ(scenario->Steps()[1].line, 2);
+    EXPECT_EQ(scenario->Steps()[2].rest, "A caption");
+    EXPECT_EQ(scenario->Steps()[3].rest, "");
 }
 
 // The fixture windows in a fresh world, "First" open, with a store of their own.
@@ -226,16 +237,81 @@ TEST(ScenarioProgramTest, TheProgramPlaysAScriptAndFailsAtItsFirstUnmetStep) {
     }
 }
 
-// Every scenario of the game in tests/scenarios plays to its end on a fresh data folder.
-TEST(ScenarioProgramTest, EveryScenarioOfTheGamePasses) {
-    const std::filesystem::path folder = std::filesystem::path(TOLLYBROOK_FIXTURE_DIR).parent_path() / "scenarios";
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.path().extension() != ".scenario") continue;
-        Testing::TempFolder data;
-        auto r = Testing::RunProgram({"--script", entry.path().string(), "--data-dir", data.Path().string()});
-        EXPECT_EQ(r.exitCode, 0) << entry.path().filename() << "\n" << r.out << r.err;
+// The fail panel names no code: the step tells the fail by its report, and reads the caption
+// the panel shows. The tie scene fails on its own 1.5 s after it opens.
+TEST(ScenarioProgramTest, ExpectFailChecksTheCodeAndTheCaptionOfTheFailShown) {
+    Testing::TempFolder folder;
+    const std::string caption = *Brackwater::Config::FindCaption("CAPTION_C42");
+    struct Case {
+        std::string check;
+        int exitCode;
+        std::string output;
+    };
+    for (const Case& c : {Case{"expect-fail 42tie " + caption, 0, "2 steps met"},
+                          Case{"expect-fail 43SNAKE " + caption, 1, "the fail shown is '42tie' of C42"},
+                          Case{"expect-fail 42tie", 1, "the fail '42tie' of C42 reads '" + caption + "'"}}) {
+        std::filesystem::path file = folder.Path() / "run.scenario";
+        std::ofstream(file) << "wait-for panel fail 3\n" << c.check << "\n";
+        auto r = Testing::RunProgram({"--script", file.string(), "--open", "C42", "--data-dir",
+                                      (folder.Path() / "data").string()});
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.check << r.out << r.err;
+        EXPECT_THAT(r.out + r.err, HasSubstr(c.output)) << c.check;
     }
+    std::filesystem::path file = folder.Path() / "none.scenario";
+    std::ofstream(file) << "expect-fail 42tie " << caption << "\n";
+    auto r = Testing::RunProgram({"--script", file.string(), "--open", "C42", "--data-dir", (folder.Path() / "data").string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_THAT(r.out, HasSubstr("the panel shown is 'none'"));
+}
+
+std::filesystem::path ScenarioFolder() {
+    return std::filesystem::path(TOLLYBROOK_FIXTURE_DIR).parent_path() / "scenarios";
+}
+
+std::vector<std::filesystem::path> GameScenarios() {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(ScenarioFolder(), ec))
+        if (entry.path().extension() == ".scenario") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Every scenario of the game in tests/scenarios plays to its end on a fresh data folder, each
+// a test of its own.
+class GameScenarioTest : public ::testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(GameScenarioTest, PlaysToItsEnd) {
+    Testing::TempFolder data;
+    auto r = Testing::RunProgram({"--script", GetParam().string(), "--data-dir", data.Path().string()});
+    EXPECT_EQ(r.exitCode, 0) << GetParam().filename() << "\n" << r.out << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, GameScenarioTest, ::testing::ValuesIn(GameScenarios()),
+                         [](const ::testing::TestParamInfo<std::filesystem::path>& info) {
+                             std::string name = info.param.stem().string();
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+// A fail a level script can end in and no scenario meets is a scene nobody plays to its end:
+// each fail, told by its code and the caption its panel shows, is expected by some scenario.
+TEST(ScenarioCoverageTest, EveryFailOfTheLevelScriptsIsMetByAScenario) {
+    Testing::HeadlessWorld game;
+    std::set<std::pair<std::string, std::string>> met;  // code, caption
+    for (const auto& file : GameScenarios()) {
+        std::string problem;
+        std::optional<Scenario> scenario = Scenario::Load(file, problem);
+        ASSERT_TRUE(scenario) << problem;
+        for (const auto& step : scenario->Steps())
+            if (step.verb == "expect-fail") met.emplace(step.words[0], step.rest);
+    }
+    const auto fails = App::StoryCheck::Fails(Engine::TemplateLibrary::AllNames());
+    ASSERT_FALSE(fails.empty());
+    for (const auto& fail : fails)
+        EXPECT_TRUE(met.count({fail.code, fail.caption}))
+            << "no scenario meets the fail '" << fail.code << "' (\"" << fail.caption << "\") of " << fail.caseId;
 }
 
 }  // namespace
