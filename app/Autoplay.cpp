@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 
+#include "app/AutoplayReact.h"
 #include "app/ScenarioLookup.h"
 #include "app/ScenarioTap.h"
 #include "engine/core/Log.h"
@@ -23,7 +24,6 @@
 #include "framework/types/GameEnums.h"
 #include "game/profile/PlayOptions.h"
 #include "game/profile/UserProfile.h"
-#include "game/quizzes/Q6Box.h"
 
 namespace Vorlund::App {
 
@@ -76,7 +76,11 @@ struct Autoplay::Counter final : Engine::ILogHandler {
 };
 
 Autoplay::Autoplay(Engine::World& world, std::ostream& out, std::uint32_t seed)
-    : world_(world), out_(out), state_(0x9E3779B97F4A7C15ull ^ seed), counter_(std::make_unique<Counter>(*this)) {
+    : world_(world),
+      out_(out),
+      state_(0x9E3779B97F4A7C15ull ^ seed),
+      counter_(std::make_unique<Counter>(*this)),
+      react_(std::make_unique<AutoplayReact>(world, [this] { return Uniform(); })) {
     Stick::Signals::Get<Brackwater::ShowFailSignal>().AddListener(counter_.get(), &Counter::Fail);
     Stick::Signals::Get<Brackwater::ShowSuccessSignal>().AddListener(counter_.get(), &Counter::Success);
     // The store and translation buttons would start a browser: the bot only counts them.
@@ -114,8 +118,12 @@ bool Autoplay::Run(std::uint64_t choices) {
     Brackwater::PlayOptions::SetFastForward(false);
     Frame();
     while (choices_ < choices) {
-        WatchTimingBar();
-        if (world_.Time() >= nextActionAt_) {
+        const AutoplayReact::Move move = react_->Watch(IsCase(window_));
+        if (move.press) {
+            Engine::Input::Tap(*move.press);
+            ++choices_;
+        }
+        if (!move.holds && world_.Time() >= nextActionAt_) {
             Act();
             // A quiz is played with quick taps (six guards in two seconds); a scene is watched.
             const bool quiz = ScenarioLookup(world_).PopupName() != "none";
@@ -256,19 +264,6 @@ void Autoplay::Act() {
         } else {
             PressOne(operations);
         }
-    }
-}
-
-// The timing jump's bar is watched as a player watches it: a tap while it is inside its
-// window, often enough but not always in time. Random taps alone almost never pass all three
-// stages, and everything behind the high roof would go unplayed.
-void Autoplay::WatchTimingBar() {
-    Engine::SceneObject* popup = ScenarioLookup(world_).TopPopup();
-    if (!popup) return;
-    for (Brackwater::Q6Box* bar : popup->GetComponentsInChildren<Brackwater::Q6Box>()) {
-        if (!bar->IsRunnable || bar->progress < bar->minProgress || bar->progress > bar->maxProgress) continue;
-        if (Uniform() < 0.2) TapAny({bar->gameObject()});
-        return;
     }
 }
 

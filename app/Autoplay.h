@@ -16,9 +16,12 @@ namespace Vorlund::App {
 
 // A player that plays headless through the real windows: it taps board items, buttons and
 // what the scenes let it touch at random moments, drags now and then, retries after fails and
-// sometimes goes home or to the map. One line per window it enters, a summary at the end.
+// sometimes goes home or to the map; scenes that want a watching player it plays through
+// AutoplayReact. One line per window it enters, a summary at the end.
 // After every window switch it compares each signal's listeners and the scene's objects with
 // what that window had the first time, so that what a closed window leaves behind shows.
+class AutoplayReact;
+
 class Autoplay {
 public:
     // Seconds in one window without leaving it before the player gives up and goes home.
@@ -44,7 +47,6 @@ private:
 
     void Frame();
     void Act();
-    void WatchTimingBar();
     bool TapAny(const std::vector<Engine::SceneObject*>& targets);
     bool PressOne(const std::vector<std::string>& operations);
     std::vector<Engine::SceneObject*> TouchableInScene() const;
@@ -58,6 +60,7 @@ private:
     std::ostream& out_;
     std::uint64_t state_;
     std::unique_ptr<Counter> counter_;
+    std::unique_ptr<AutoplayReact> react_;
     std::uint64_t frames_ = 0, choices_ = 0, visits_ = 0, stuck_ = 0, deadEnds_ = 0, addressesOpened_ = 0;
     double nextActionAt_ = 0, windowSince_ = 0;
     std::string window_, from_;

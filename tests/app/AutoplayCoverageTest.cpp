@@ -33,16 +33,12 @@ std::set<std::string> StoryCases() {
     return cases;
 }
 
-// Cases no seed reaches yet. The timing jump on C16 is passed now and then, but behind it the
-// sharks' quiz on C39.0 (three quick taps on each of four moving sharks) holds back the whole
-// island; C28 and C36 wait behind a press in time on C25.0 and a long stillness on C21; the
-// rest are picks these seeds do not draw. A case leaves this list as soon as the bot learns to
-// get there; none may join it.
+// Cases no seed reaches yet: the island behind the stake's tapping quiz on C28 (five taps on
+// each of two policemen in two seconds), and a pick on the back door these seeds do not draw.
+// A case leaves this list as soon as the bot learns to get there; none may join it.
 const std::set<std::string> NOT_REACHED_YET = {
-    "0.2.0.0.1.2.4.1", "0.2.0.0.1.2.4.2.2", "C16.3", "C17", "C22", "C22.0", "C24", "C25", "C25.0",
-    "C26", "C27", "C28", "C29", "C30", "C31", "C32", "C33", "C34", "C36", "C39", "C39.0", "C40",
-    "C40.0", "C40.0.0", "C40.0.0.0", "C41", "C42", "C43", "C44", "C45", "C46", "C47", "C48", "C49",
-    "C50", "C51", "C52"};
+    "0.2.0.0.1.2.4.2.2", "C29", "C30", "C31", "C32", "C33", "C34", "C43", "C44", "C45", "C46", "C47",
+    "C48", "C49", "C50", "C51"};
 
 // "autoplay: 17 C7" names the window the bot entered.
 void AddEntered(const std::string& out, std::set<std::string>& entered) {
