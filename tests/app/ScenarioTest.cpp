@@ -264,6 +264,22 @@ TEST(ScenarioProgramTest, ExpectFailChecksTheCodeAndTheCaptionOfTheFailShown) {
     EXPECT_THAT(r.out, HasSubstr("the panel shown is 'none'"));
 }
 
+// A scenario meets the same on every run, however busy the machine: the platform game's volleys
+// draw on the random source, so its fail comes on the same frame only when a run seeds it.
+TEST(ScenarioProgramTest, AScenarioMeetsTheSameEveryRun) {
+    Testing::TempFolder folder;
+    std::filesystem::path file = folder.Path() / "run.scenario";
+    std::ofstream(file) << "wait-for window IntroGame 5\nopen C35\nwait-for panel fail 100\n";
+    std::set<std::string> endings;
+    for (int run = 0; run < 3; ++run) {
+        auto r = Testing::RunProgram(
+            {"--script", file.string(), "--data-dir", (folder.Path() / ("data" + std::to_string(run))).string()});
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        endings.insert(r.out.substr(r.out.rfind("tollybrook: ")));  // "tollybrook: N frames in ..."
+    }
+    EXPECT_EQ(endings.size(), 1u) << *endings.begin() << *endings.rbegin();
+}
+
 std::filesystem::path ScenarioFolder() {
     return std::filesystem::path(TOLLYBROOK_FIXTURE_DIR).parent_path() / "scenarios";
 }
