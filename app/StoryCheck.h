@@ -13,8 +13,6 @@ public:
     static constexpr const char* FIRST_CASE = "C0";
     static constexpr const char* MAP = "Map";
 
-    // Case windows are the templates named by a case id ("0.2.1", "C16.3").
-    static bool IsCaseName(const std::string& name);
     static std::vector<std::string> Problems(const std::vector<std::string>& templateNames);
 
     // A fail a level script on a case can end in, with the text its panel shows.
@@ -23,7 +21,7 @@ public:
         std::string code;
         std::string caption;  // empty for none, or for a field that names no caption
     };
-    // Every fail the level scripts of these case templates declare, case by case.
+    // Every fail the level scripts of these case templates declare, as the rap sheet lists them.
     static std::vector<Fail> Fails(const std::vector<std::string>& templateNames);
 };
 

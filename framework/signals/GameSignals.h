@@ -57,6 +57,7 @@ class PlaySound : public Stick::AVorEvent<SOUND_TYPE> {};
 class PlaySoundAdditional : public Stick::AVorEvent<SOUND_TYPE> {};
 class PlaySoundLoop : public Stick::AVorEvent<SOUND_TYPE> {};
 class Q4CheckSuccess : public Stick::AVorEvent<> {};
+class RapSheetSwitched : public Stick::AVorEvent<> {};  // the settings turned the rap sheet on or off
 class Q4FailSignal : public Stick::AVorEvent<> {};
 class Q4Start : public Stick::AVorEvent<Engine::Vector3> {};
 class Q4SuccessSignal : public Stick::AVorEvent<> {};

@@ -7,6 +7,9 @@
 
 #include "engine/content/Binder.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/Template.h"
+#include "engine/content/TemplateLibrary.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/visual/Image.h"
 #include "engine/visual/Text.h"
@@ -15,8 +18,11 @@
 #include "framework/types/MapProperty.h"
 #include "game/economy/HintTextCom.h"
 #include "game/economy/MapItem.h"
+#include "game/economy/MapPip.h"
 #include "game/flow/Case.h"
 #include "game/flow/Config.h"
+#include "game/flow/OutcomeCatalogue.h"
+#include "game/profile/FoundOutcomes.h"
 #include "game/profile/UserProfile.h"
 #include "services/ads/IronSourceAdManager.h"
 #include "services/analytics/GameAnalytics.h"
@@ -58,6 +64,7 @@ void Map::Bind(Engine::Binder& b) {
     b.Field("mapItems", mapItems);
     b.Field("backgroundRender", backgroundRender);
     b.Field("defaultBackground", defaultBackground);
+    b.Field("pipTemplate", pipTemplate);
     b.Field("caseName", caseName);
     b.Field("price", price);
     b.Field("hintObject", hintObject);
@@ -137,6 +144,30 @@ void Map::UpdateMap(const std::string& caseIndex) {
         if (backgroundRender) backgroundRender->sprite = selected->background;
     }
     ShowView();
+    ShowPips();
+}
+
+// The full map only; the catalogue is read the first time it shows.
+void Map::ShowPips() {
+    const bool shown = !IsSimpleVersion && FoundOutcomes::IsRapSheetOn() && !pipTemplate.empty();
+    for (auto& item : mapItems) {
+        MapItem* chapter = item.Get();
+        if (!chapter) continue;
+        if (!shown) {
+            if (MapPip* pip = chapter->pip.Get()) pip->Owner().SetActive(false);
+            continue;
+        }
+        const OutcomeCatalogue::Count count = OutcomeCatalogue::Shipped().ChapterFound(chapter->caseIndex);
+        if (!chapter->pip && count.total > 0) {
+            const Engine::Template* part = Engine::TemplateLibrary::Load(pipTemplate);  // logs what is wrong
+            Engine::SceneObject* copy = part && GetWorld() ? part->Instantiate(*GetWorld(), &chapter->Owner()) : nullptr;
+            if (copy) chapter->pip = copy->GetComponent<MapPip>();
+        }
+        if (MapPip* pip = chapter->pip.Get()) {
+            pip->Owner().SetActive(count.total > 0);
+            pip->Show(count.found, count.total);
+        }
+    }
 }
 
 void Map::ShowOnTheWay() {

@@ -29,6 +29,7 @@ public:
     std::vector<Engine::Ref<MapItem>> mapItems;
     Engine::Ref<Engine::Image> backgroundRender;
     std::string defaultBackground;
+    std::string pipTemplate;  // the tag of fails and endings found put under each chapter's pin
     Engine::Ref<Engine::Text> caseName, price;
     Engine::Ref<Engine::SceneObject> hintObject;
     Engine::Ref<Engine::SceneObject> functionLayer, backgroundForMap, backgroundForIntro, coverPanel;
@@ -61,6 +62,7 @@ private:
     bool IsStartSelected() const;
     void GoToMapCase();
     void ShowView();
+    void ShowPips();
 };
 
 }  // namespace Vorlund::Brackwater

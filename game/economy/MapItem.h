@@ -13,6 +13,7 @@ class Image;
 namespace Vorlund::Brackwater {
 
 class Map;
+class MapPip;
 
 enum class MAP_ITEM_STATUS : int32_t { LOCK = 0, UNLOCK = 1, ACTIVE = 2, ACTIVE_START = 3, UNLOCK_START = 4 };
 
@@ -27,6 +28,7 @@ public:
     std::string background;  // picture the map shows while the chapter is selected
     std::vector<Engine::Ref<Engine::SceneObject>> lines;  // each with a LineCom
     Engine::Ref<Map> map;
+    Engine::Ref<MapPip> pip;  // put there by the map
     MAP_ITEM_STATUS status = MAP_ITEM_STATUS::LOCK;
 
     // The pin's tap: selects the chapter when it is unlocked.

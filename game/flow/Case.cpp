@@ -13,6 +13,7 @@
 #include "framework/types/SlotProperty.h"
 #include "game/choices/ItemOutcomes.h"
 #include "game/flow/Config.h"
+#include "game/profile/FoundOutcomes.h"
 #include "game/profile/UserProfile.h"
 #include "services/analytics/GameAnalytics.h"
 
@@ -125,6 +126,7 @@ void Case::ShowFailPanelForActionQuiz(std::string_view failCode, std::string_vie
 
 void Case::ShowSuccessPanel() {
     ItemOutcomes::Succeeded();
+    FoundOutcomes::MarkEndingFound(caseId);
     Signals::Get<ShowSuccessSignal>().Dispatch(caseId);
 }
 

@@ -40,6 +40,7 @@ public:
     static inline const std::string INTRO_PRISON_CASE = "IntroPrison";
     static inline const std::string INTRO_GAME_CASE_TEMP = "Q5";
     static inline const std::string ARCHIVEMENT_CASE = "Archivement";
+    static inline const std::string RAP_SHEET_CASE = "RapSheet";
     static inline const std::string FIRST_GAME_CASE = "C0";
     static inline const std::string FIRST_CHAPTER = "C0";
     static inline const std::string SIMPLE_MAP_CODE = "C0";

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/choices/IVorLastAction.h"
-#include "levels/common/ILevelOutcomes.h"
+#include "game/flow/ILevelOutcomes.h"
 #include "levels/island/ForestRun.h"
 
 namespace Vorlund::Brackwater {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "levels/common/ILevelOutcomes.h"
+#include "game/flow/ILevelOutcomes.h"
 
 namespace Vorlund::Brackwater {
 

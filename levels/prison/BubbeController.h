@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/choices/IVorLastAction.h"
-#include "levels/common/ILevelOutcomes.h"
+#include "game/flow/ILevelOutcomes.h"
 
 namespace Vorlund::Brackwater {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "levels/common/Steps.h"
-#include "levels/common/ILevelOutcomes.h"
+#include "game/flow/ILevelOutcomes.h"
 
 namespace Vorlund::Engine {
 class SkeletonAnimation;

@@ -5,7 +5,7 @@
 #include "engine/anim/AnimationNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "levels/common/ILevelOutcomes.h"
+#include "game/flow/ILevelOutcomes.h"
 
 namespace Vorlund::Brackwater {
 

@@ -13,7 +13,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/TemplateLibrary.h"
 #include "engine/core/Component.h"
-#include "levels/common/ILevelOutcomes.h"
+#include "game/flow/ILevelOutcomes.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,8 +1,10 @@
 #include "game/economy/Map.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,9 @@
 #include "game/economy/HintTextCom.h"
 #include "game/economy/LineCom.h"
 #include "game/economy/MapItem.h"
+#include "game/economy/MapPip.h"
+#include "game/flow/OutcomeCatalogue.h"
+#include "game/profile/FoundOutcomes.h"
 #include "game/flow/Config.h"
 #include "game/profile/UserProfile.h"
 #include "tests/support/AnalyticsRecorder.h"
@@ -287,6 +292,40 @@ TEST_F(MapTest, AClosedMapNoLongerHearsTheVideoReward) {
     exits.lines.clear();
     Signals::Get<GoToMapCase>().Dispatch();
     EXPECT_THAT(exits.lines, IsEmpty());
+}
+
+// --- Pips of fails and endings found -------------------------------------------------------
+
+// The shipped story's: a chapter's pip counts its fails and endings as the profile finds them,
+// shows on reached chapters of the full map only, and goes with the rap sheet's switch.
+TEST_F(MapTest, EachReachedChapterTellsHowManyOfItsFailsAndEndingsAreFound) {
+    const OutcomeCatalogue& story = OutcomeCatalogue::Shipped();
+    ASSERT_FALSE(story.endings.empty());
+    const OutcomeCatalogue::Ending& ending = story.endings.front();
+    const std::string chapter = story.chapters.at(static_cast<std::size_t>(ending.chapter)).caseIndex;
+    const OutcomeCatalogue::Count before = story.ChapterFound(chapter);
+    ASSERT_GT(before.total, 1);
+    const auto fail = std::find_if(story.fails.begin(), story.fails.end(),
+                                   [&](const OutcomeCatalogue::Fail& f) { return f.chapter == ending.chapter; });
+    ASSERT_NE(fail, story.fails.end());
+    UserProfile::SetFailPassed(fail->caseId, fail->failCode);
+    FoundOutcomes::MarkEndingFound(ending.caseId);
+
+    OpenFrom("C0", {"C0", chapter.c_str()});
+    const MapPip* pip = Chapter(chapter).pip.Get();
+    ASSERT_NE(pip, nullptr);
+    EXPECT_TRUE(pip->Owner().ActiveInHierarchy());
+    EXPECT_EQ(pip->count->text, fmt::format("2/{}", before.total));
+    EXPECT_EQ(Chapter("C2").pip.Get(), nullptr) << "a locked chapter";
+
+    FoundOutcomes::SetRapSheetOn(false);
+    map->UpdateMap("C0");
+    EXPECT_FALSE(pip->Owner().ActiveSelf());
+}
+
+TEST_F(MapTest, TheIntroMapHasNoPips) {
+    Open(std::make_shared<MapProperty>(true, "C0"));
+    EXPECT_EQ(Chapter("C0").pip.Get(), nullptr);
 }
 
 }  // namespace

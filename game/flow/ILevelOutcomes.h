@@ -5,7 +5,8 @@
 
 namespace Vorlund::Brackwater {
 
-// One way a level script can end its case, as the content check follows the story.
+// One way a level script can end its case: the content check follows the story by them, and
+// the outcome catalogue finds every fail and ending of it.
 struct LevelOutcome {
     enum class KIND { NEXT, FAIL, SUCCESS, JUMP, POPUP };
     KIND kind = KIND::NEXT;
