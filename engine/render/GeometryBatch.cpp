@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace Vorlund::Engine {
 
@@ -12,6 +14,23 @@ constexpr int MAX_SEGMENTS = 96;
 constexpr float SAME_PIXEL = 1e-3f;  // corners this close count as lined up
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// One axis of a scaled copy that covers [at, at + length) from `size` source pixels starting at
+// `first`: narrowed to the whole source pixels that reach into [low, high), and the span those
+// cover, edges on whole pixels. `flipped`: the source runs the other way.
+void ClipAxis(float& at, float& length, int& first, int& size, float low, float high, bool flipped) {
+    float perPixel = static_cast<float>(size) / length;  // source pixels per target pixel
+    float from = (std::max(at, low) - at) * perPixel, to = (std::min(at + length, high) - at) * perPixel;
+    if (flipped) std::tie(from, to) = std::pair(size - to, size - from);
+    int begin = std::max(0, static_cast<int>(std::floor(from))), end = std::min(size, static_cast<int>(std::ceil(to)));
+    float near = begin / perPixel, far = end / perPixel;
+    if (flipped) std::tie(near, far) = std::pair(length - far, length - near);
+    float left = std::round(at + near);
+    length = std::round(at + far) - left;
+    at = left;
+    first += begin;
+    size = end - begin;
+}
 }  // namespace
 
 SDL_Color ToSdlColor(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -26,6 +45,8 @@ int GeometryBatch::Segments(float radius) {
 void GeometryBatch::Begin(SDL_Renderer* renderer) {
     renderer_ = renderer;
     texture_ = nullptr;
+    screen_ = {};
+    if (renderer_) SDL_RenderGetViewport(renderer_, &screen_);
     vertices_.clear();
     indices_.clear();
     drawCalls_ = 0;
@@ -146,21 +167,28 @@ bool GeometryBatch::CopyUpright(const Vector2 (&p)[4], const Vector2 (&uv)[4], S
     // The part of the picture the corners' coordinates span (a slice of it, or all of it).
     float u0 = std::min(uv[a].x, uv[b].x), u1 = std::max(uv[a].x, uv[b].x);
     float v0 = std::min(uv[a].y, uv[c].y), v1 = std::max(uv[a].y, uv[c].y);
-    SDL_Rect src{}, *part = nullptr;
-    if (u0 > SAME_PIXEL || v0 > SAME_PIXEL || u1 < 1 - SAME_PIXEL || v1 < 1 - SAME_PIXEL) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        int x0 = static_cast<int>(std::lround(u0 * w)), x1 = static_cast<int>(std::lround(u1 * w));
-        int y0 = static_cast<int>(std::lround(v0 * h)), y1 = static_cast<int>(std::lround(v1 * h));
-        src = {x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
-        part = &src;
-    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    int x0 = static_cast<int>(std::lround(u0 * w)), x1 = static_cast<int>(std::lround(u1 * w));
+    int y0 = static_cast<int>(std::lround(v0 * h)), y1 = static_cast<int>(std::lround(v1 * h));
+    SDL_Rect src{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
+    bool scaled = std::lround(dst.w) != src.w || std::lround(dst.h) != src.h;
+    if (angle == 0 && scaled && !ClipToScreen(dst, src, flip)) return true;
     Flush();
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyExF(renderer_, texture, part, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     ++drawCalls_;
     return true;
+}
+
+bool GeometryBatch::ClipToScreen(SDL_FRect& dst, SDL_Rect& src, int flip) const {
+    if (screen_.w <= 0 || screen_.h <= 0) return true;
+    const float right = static_cast<float>(screen_.w), bottom = static_cast<float>(screen_.h);
+    if (dst.x >= right || dst.y >= bottom || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) return false;
+    if (dst.x < 0 || dst.x + dst.w > right) ClipAxis(dst.x, dst.w, src.x, src.w, 0, right, flip & SDL_FLIP_HORIZONTAL);
+    if (dst.y < 0 || dst.y + dst.h > bottom) ClipAxis(dst.y, dst.h, src.y, src.h, 0, bottom, flip & SDL_FLIP_VERTICAL);
+    return src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0;
 }
 
 void GeometryBatch::TexturedQuad(const Vector2 (&p)[4], const Vector2 (&uv)[4], SDL_Texture* texture, SDL_Color tint) {

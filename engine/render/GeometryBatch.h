@@ -42,12 +42,16 @@ public:
 private:
     void Use(SDL_Texture* texture);
     bool CopyUpright(const Vector2 (&corners)[4], const Vector2 (&uv)[4], SDL_Texture* texture, SDL_Color tint);
+    // A scaled copy reaching past the screen makes the software renderer scale all of it into a
+    // scratch picture first: it is narrowed to the source pixels on the screen. False when none is.
+    bool ClipToScreen(SDL_FRect& dst, SDL_Rect& src, int flip) const;
     int Vertex(Vector2 p, SDL_Color color, Vector2 uv = {});
     // Fills the convex outline made of the vertices added since `first`, in order around it.
     void FillConvex(int first);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    SDL_Rect screen_{};  // the viewport copies are clipped to
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<int> polygonIndices_;

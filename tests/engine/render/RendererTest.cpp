@@ -249,3 +249,34 @@ TEST_F(PictureRenderTest, APictureTurnedAboutZIsDrawnTurned) {
 }
 
 }  // namespace
+
+// A picture scaled far past the screen is copied only where it is on the screen: its quarters
+// still meet where they would if it were drawn whole, mirrored or not.
+TEST_F(PictureRenderTest, APictureReachingFarPastTheScreenIsCutWhereItShows) {
+    const SDL_Color red{255, 0, 0, 255}, green{0, 255, 0, 255}, black{0, 0, 0, 255}, yellow{255, 255, 0, 255};
+    struct Shown {
+        bool flipX, flipY;
+        SDL_Color topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Shown cases[] = {
+        {false, false, red, green, black, yellow},
+        {true, false, green, red, yellow, black},
+        {false, true, black, yellow, red, green},
+    };
+    // 40 units wide: each of its 8 pixels spans 5 units, the quarters meet at (1, 0.5).
+    SpriteRenderer* quarters = Sprite("quarters", {1, 0.5f, 0});
+    quarters->size = {40, 40};
+    for (const Shown& c : cases) {
+        SCOPED_TRACE(testing::Message() << "flipX " << c.flipX << " flipY " << c.flipY);
+        quarters->flipX = c.flipX;
+        quarters->flipY = c.flipY;
+        Draw();
+        EXPECT_TRUE(ColourNear(PixelAtWorld({0.95f, 0.55f}), c.topLeft));
+        EXPECT_TRUE(ColourNear(PixelAtWorld({1.05f, 0.55f}), c.topRight));
+        EXPECT_TRUE(ColourNear(PixelAtWorld({0.95f, 0.45f}), c.bottomLeft));
+        EXPECT_TRUE(ColourNear(PixelAtWorld({1.05f, 0.45f}), c.bottomRight));
+    }
+    quarters->gameObject()->transform.localPosition = {100, 0, 0};  // wholly off the screen
+    Draw();
+    EXPECT_EQ(renderer.LastDrawCalls(), 0u);
+}
