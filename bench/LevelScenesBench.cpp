@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -30,6 +31,29 @@ constexpr double SECONDS = 12;
 struct Worst {
     double update = 0, draw = 0, frames = 0;
 };
+
+// The frame targets, and how many of the cases run missed each: printed once the run ends.
+constexpr double UPDATE_TARGET_MS = 1, DRAW_TARGET_MS = 2;
+struct Summary {
+    int cases = 0, overUpdate = 0, overDraw = 0;
+    Worst worst;
+    std::string worstUpdateCase, worstDrawCase;
+
+    void Add(const std::string& caseId, const Worst& again) {
+        ++cases;
+        overUpdate += again.update > UPDATE_TARGET_MS;
+        overDraw += again.draw > DRAW_TARGET_MS;
+        if (again.update > worst.update) worst.update = again.update, worstUpdateCase = caseId;
+        if (again.draw > worst.draw) worst.draw = again.draw, worstDrawCase = caseId;
+    }
+    ~Summary() {
+        if (cases == 0) return;
+        std::printf("LevelScene summary: %d cases; %d over %.0f ms of update (worst %.2f ms, %s), %d over %.0f ms drawn "
+                    "(worst %.2f ms, %s)\n",
+                    cases, overUpdate, UPDATE_TARGET_MS, worst.update, worstUpdateCase.c_str(), overDraw, DRAW_TARGET_MS,
+                    worst.draw, worstDrawCase.c_str());
+    }
+} summary;
 
 // One play of the case from its opening frame until it leaves its window or SECONDS pass.
 Worst Play(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::string& caseId) {
@@ -68,6 +92,7 @@ void PlayCase(benchmark::State& state, const std::string& caseId) {
     state.counters["firstVisitUpdateMs"] = first.update;
     state.counters["firstVisitDrawMs"] = first.draw;
     state.counters["frames"] = again.frames;
+    summary.Add(caseId, again);
 }
 
 // The story's case windows: "0..." and "C<n>..." templates.
