@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -23,13 +25,22 @@ using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// What this thread has run, in milliseconds. A frame is judged by it: on a shared machine the
+// wall clock also counts the time other programs had the core (reported beside it).
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // Every case of the story played headless from its first frame until it leaves its window
 // (or SECONDS pass), the worst frame's update and its drawing by the software renderer at the
-// reference size reported apart. The player does nothing: scenes that wait for input idle.
+// reference size reported apart, and the mean drawing (what the scene costs frame after frame). The player does nothing: scenes that wait for input idle.
 constexpr double SECONDS = 12;
 
 struct Worst {
     double update = 0, draw = 0, frames = 0;
+    double drawWall = 0, drawTotal = 0;
 };
 
 // The frame targets, and how many of the cases run missed each: printed once the run ends.
@@ -61,13 +72,16 @@ Worst Play(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::str
     Stick::Navigator::CloseCurrentWindow();
     Stick::Navigator::OpenWindow(caseId);
     for (double t = 0; t < SECONDS && game.CurrentWindow() == caseId; t += Engine::World::FIXED_STEP) {
-        const Clock::time_point start = Clock::now();
+        const double start = ThreadMilliseconds();
         game.world->Tick(Engine::World::FIXED_STEP);
-        const Clock::time_point updated = Clock::now();
+        const double updated = ThreadMilliseconds();
+        const Clock::time_point wallUpdated = Clock::now();
         renderer.Draw();
-        const Clock::time_point drawn = Clock::now();
-        worst.update = std::max(worst.update, Milliseconds(updated - start));
-        worst.draw = std::max(worst.draw, Milliseconds(drawn - updated));
+        const double drawn = ThreadMilliseconds();
+        worst.update = std::max(worst.update, updated - start);
+        worst.draw = std::max(worst.draw, drawn - updated);
+        worst.drawWall = std::max(worst.drawWall, Milliseconds(Clock::now() - wallUpdated));
+        worst.drawTotal += drawn - updated;
         ++worst.frames;
     }
     return worst;
@@ -89,6 +103,8 @@ void PlayCase(benchmark::State& state, const std::string& caseId) {
     renderer.Detach();
     state.counters["worstUpdateMs"] = again.update;
     state.counters["worstDrawMs"] = again.draw;
+    state.counters["worstDrawWallMs"] = again.drawWall;
+    state.counters["meanDrawMs"] = again.frames > 0 ? again.drawTotal / again.frames : 0;
     state.counters["firstVisitUpdateMs"] = first.update;
     state.counters["firstVisitDrawMs"] = first.draw;
     state.counters["frames"] = again.frames;

@@ -89,6 +89,15 @@ ShapeTile ShapeCache::Render(const ShapeStyle& style) const {
             Uint32 a = static_cast<Uint32>(std::lround(alpha * 255.0f));
             pixels[y * surface->pitch / 4 + x] = (a << 24) | Rgb(c);
         }
+    auto colour = [&](int x, int y) {
+        Uint32 p = pixels[y * surface->pitch / 4 + x];
+        return SDL_Color{static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p),
+                         static_cast<Uint8>(p >> 24)};
+    };
+    for (int i = 0; i < side; ++i) {
+        tile.middleRow.push_back(colour(i, tile.half));
+        tile.middleColumn.push_back(colour(tile.half, i));
+    }
     tile.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!tile.texture) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace Vorlund::Engine {
 
@@ -22,10 +23,13 @@ struct ShapeStyle {
 // The corners and sides of a rounded rectangle: a square picture of 2 * half + 1 pixels
 // whose middle row and column are the straight sides, drawn as nine slices so that any
 // size, and any scale a tween passes through, uses the same small picture.
+// The middle row and column are kept as colours too: a side is the same in every row (or
+// column) along it, so it can be filled a line at a time instead of stretched.
 struct ShapeTile {
     SDL_Texture* texture = nullptr;
     int half = 0;    // pixels from the picture's border to its middle row
     int extent = 0;  // pixels the picture reaches beyond the rectangle's edge (soft border)
+    std::vector<SDL_Color> middleRow, middleColumn;  // left to right, top down
     int Side() const { return 2 * half + 1; }
 };
 

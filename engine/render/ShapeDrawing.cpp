@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/ShapeCache.h"
@@ -14,6 +15,32 @@ namespace {
 int Pixels(float referencePixels, float scale) { return static_cast<int>(std::lround(referencePixels * scale)); }
 
 Color Shaded(Color c, float shade) { return {c.r * shade, c.g * shade, c.b * shade, c.a}; }
+
+// A side slice of an upright rectangle (corners p in target pixels, picture coordinates uv) as
+// one fill per line of the tile's middle row or column it shows: the software renderer fills
+// many times faster than it stretches a picture. False when the slice is not upright.
+bool FillSide(const Vector2 (&p)[4], const Vector2 (&uv)[4], const ShapeTile& tile, bool alongRow, Uint8 alpha,
+              GeometryBatch& batch) {
+    if (!GeometryBatch::UprightRect(p)) return false;
+    const std::vector<SDL_Color>& line = alongRow ? tile.middleRow : tile.middleColumn;
+    // The picture coordinate that changes across the side runs from p[0] towards p[1] (u) or p[3] (v).
+    const Vector2 across = alongRow ? p[1] - p[0] : p[3] - p[0];
+    const Vector2 along = alongRow ? p[3] - p[0] : p[1] - p[0];
+    const float from = alongRow ? uv[0].x : uv[0].y, to = alongRow ? uv[1].x : uv[3].y;
+    const float side = static_cast<float>(tile.Side());
+    const int first = static_cast<int>(std::floor(std::min(from, to) * side + 1e-3f));
+    const int last = static_cast<int>(std::ceil(std::max(from, to) * side - 1e-3f));
+    for (int k = std::max(first, 0); k < std::min(last, static_cast<int>(line.size())); ++k) {
+        SDL_Color c = line[static_cast<std::size_t>(k)];
+        c.a = static_cast<Uint8>((c.a * alpha + 127) / 255);
+        if (c.a == 0) continue;
+        float t0 = (std::max(k / side, std::min(from, to)) - from) / (to - from);
+        float t1 = (std::min((k + 1) / side, std::max(from, to)) - from) / (to - from);
+        Vector2 a = p[0] + across * t0, b = p[0] + across * t1;
+        batch.Quad({a, b, b + along, a + along}, c);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -52,7 +79,8 @@ void ShapeDrawing::RoundedRect(Vector2 centre, Vector2 half, const ShapeStyle& s
             Vector2 p[4] = {m.Apply({xs[i], ys[j]}), m.Apply({xs[i + 1], ys[j]}), m.Apply({xs[i + 1], ys[j + 1]}),
                             m.Apply({xs[i], ys[j + 1]})};
             Vector2 uv[4] = {{us[i], vs[j]}, {us[i + 1], vs[j]}, {us[i + 1], vs[j + 1]}, {us[i], vs[j + 1]}};
-            batch.TexturedQuad(p, uv, tile->texture, tint);
+            bool side = i == 1 || j == 1;
+            if (!side || !FillSide(p, uv, *tile, j == 1, alpha, batch)) batch.TexturedQuad(p, uv, tile->texture, tint);
         }
 }
 
