@@ -12,7 +12,7 @@ bool HeadlessScreenshot::Save(Engine::World& world, const std::string& file) {
     Engine::OffscreenTarget target(Engine::Screen::Width(), Engine::Screen::Height());
     if (!target.IsValid()) return false;
     auto& renderer = world.System<Engine::Renderer>();
-    renderer.SetTarget(target.Renderer(), target.Area());
+    renderer.SetTarget(target.Renderer(), target.Area(), target.Surface());
     renderer.Draw();
     bool saved = Engine::Screenshot::SavePng(target.Renderer(), target.Area(), file);
     renderer.Detach();

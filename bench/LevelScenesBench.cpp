@@ -94,7 +94,7 @@ void PlayCase(benchmark::State& state, const std::string& caseId) {
     Bench::HeadlessGame game("Home");
     Engine::OffscreenTarget target(Engine::Screen::Width(), Engine::Screen::Height());
     Engine::Renderer renderer(*game.world);  // drawn between frames, not inside them
-    renderer.SetTarget(target.Renderer(), target.Area());
+    renderer.SetTarget(target.Renderer(), target.Area(), target.Surface());
     Worst first, again;
     for (auto _ : state) {
         first = Play(game, renderer, caseId);

@@ -24,7 +24,7 @@ void DrawWindow(benchmark::State& state, const char* name) {
     world.RunFor(1);
     OffscreenTarget target(Screen::Width(), Screen::Height());
     auto& renderer = world.System<Renderer>();
-    renderer.SetTarget(target.Renderer(), target.Area());
+    renderer.SetTarget(target.Renderer(), target.Area(), target.Surface());
     renderer.Draw();  // texts rendered once, as in every later frame
     for (auto _ : state) {
         renderer.Draw();

@@ -1,5 +1,7 @@
 #include "engine/render/GeometryBatch.h"
 
+#include "engine/render/SoftwareFill.h"
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -42,8 +44,9 @@ int GeometryBatch::Segments(float radius) {
     return std::clamp(static_cast<int>(std::ceil(PI / half)), MIN_SEGMENTS, MAX_SEGMENTS);
 }
 
-void GeometryBatch::Begin(SDL_Renderer* renderer) {
+void GeometryBatch::Begin(SDL_Renderer* renderer, SDL_Surface* pixels) {
     renderer_ = renderer;
+    pixels_ = SoftwareFill::Takes(pixels) ? pixels : nullptr;
     texture_ = nullptr;
     screen_ = {};
     if (renderer_) SDL_RenderGetViewport(renderer_, &screen_);
@@ -122,11 +125,24 @@ void GeometryBatch::Quad(const Vector2 (&p)[4], SDL_Color color) {
         float left = std::round(rect->x), top = std::round(rect->y);
         rect = SDL_FRect{left, top, std::round(rect->x + rect->w) - left, std::round(rect->y + rect->h) - top};
         Flush();
+        ++drawCalls_;
+        if (color.a < 255 && pixels_) {
+            // Blended into the picture after what the renderer has queued, inside the viewport.
+            SDL_RenderFlush(renderer_);
+            SDL_Rect whole{static_cast<int>(rect->x), static_cast<int>(rect->y), static_cast<int>(rect->w),
+                           static_cast<int>(rect->h)};
+            const SDL_Rect screen{0, 0, screen_.w, screen_.h};
+            SDL_Rect visible;
+            if (SDL_IntersectRect(&whole, &screen, &visible)) {
+                visible.x += screen_.x, visible.y += screen_.y;
+                SoftwareFill::Blend(pixels_, visible, color);
+            }
+            return;
+        }
         SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer_, &*rect);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        ++drawCalls_;
         return;
     }
     Use(nullptr);

@@ -18,7 +18,8 @@ public:
     // How far a curve may stray from the true circle, in pixels.
     static constexpr float CURVE_TOLERANCE = 0.25f;
 
-    void Begin(SDL_Renderer* renderer);
+    // `pixels`: the software renderer's own picture when the caller has it (see SoftwareFill).
+    void Begin(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr);
     // Sends everything gathered so far.
     void Flush();
 
@@ -52,6 +53,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     SDL_Rect screen_{};  // the viewport copies are clipped to
+    SDL_Surface* pixels_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<int> polygonIndices_;

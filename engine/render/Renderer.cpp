@@ -10,9 +10,10 @@ namespace Vorlund::Engine {
 
 Renderer::~Renderer() { Detach(); }
 
-void Renderer::SetTarget(SDL_Renderer* renderer, SDL_Rect viewport) {
+void Renderer::SetTarget(SDL_Renderer* renderer, SDL_Rect viewport, SDL_Surface* pixels) {
     DropOldPicture();
     target_ = renderer;
+    pixels_ = renderer ? pixels : nullptr;
     viewport_ = viewport;
     drewFrame_ = false;
     textures_.Use(renderer);
@@ -72,7 +73,7 @@ void Renderer::Draw() {
     }
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
-    batch_.Begin(target_);
+    batch_.Begin(target_, pixels_);
     if (camera) worldLayer_.Draw(world_, *camera, batch_, textures_);
     canvasLayer_.Draw(world_, batch_, {textures_, texts_, shapes_});
     batch_.Flush();

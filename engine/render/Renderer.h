@@ -25,8 +25,9 @@ public:
 
     // Where to draw: the screen is `viewport` of the renderer's output (its size is the
     // Screen's); what lies outside it is cleared black. Textures of a previous target are
-    // dropped, so detach (null) before that renderer is destroyed.
-    void SetTarget(SDL_Renderer* renderer, SDL_Rect viewport);
+    // dropped, so detach (null) before that renderer is destroyed. `pixels`: the software
+    // renderer's picture, when the caller made it (an OffscreenTarget's): some fills go straight in.
+    void SetTarget(SDL_Renderer* renderer, SDL_Rect viewport, SDL_Surface* pixels = nullptr);
     void Detach() { SetTarget(nullptr, {}); }
     bool HasTarget() const { return target_ != nullptr; }
 
@@ -44,6 +45,7 @@ private:
     World& world_;
     SDL_Renderer* target_ = nullptr;
     SDL_Rect viewport_{};
+    SDL_Surface* pixels_ = nullptr;
     GeometryBatch batch_;
     TextureLibrary textures_;
     TextCache texts_;

@@ -17,7 +17,7 @@ public:
         : RenderFixture(width, height, {0, 0, width, height}) {}
     RenderFixture(int width, int height, SDL_Rect viewport)
         : target(width, height), renderer(headless.world().System<Renderer>()) {
-        renderer.SetTarget(target.Renderer(), viewport);
+        renderer.SetTarget(target.Renderer(), viewport, target.Surface());
     }
     // The renderer's textures belong to the target: let go of them before it goes.
     ~RenderFixture() { renderer.Detach(); }
