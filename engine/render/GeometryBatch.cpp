@@ -1,11 +1,11 @@
 #include "engine/render/GeometryBatch.h"
 
-#include "engine/render/SoftwareFill.h"
-
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
+
+#include "engine/render/SoftwareFill.h"
 
 namespace Vorlund::Engine {
 
