@@ -15,7 +15,6 @@
 #include "game/flow/Case.h"
 #include "game/flow/CaseReading.h"
 #include "game/flow/Config.h"
-#include "game/flow/OutcomeCatalogue.h"
 
 namespace Vorlund::App {
 
@@ -98,15 +97,6 @@ std::vector<std::string> StoryCheck::Problems(const std::vector<std::string>& te
     for (const auto& [name, file] : files)
         if (!reached.count(name)) problems.push_back(fmt::format("{}: {}: not reachable from {}", file, name, FIRST_CASE));
     return problems;
-}
-
-std::vector<StoryCheck::Fail> StoryCheck::Fails(const std::vector<std::string>& templateNames) {
-    std::vector<Fail> fails;
-    for (const auto& fail : Brackwater::OutcomeCatalogue::Read(templateNames).fails) {
-        const std::string* caption = fail.captionField.empty() ? nullptr : Brackwater::Config::FindCaption(fail.captionField);
-        fails.push_back({fail.caseId, fail.failCode, caption ? *caption : std::string()});
-    }
-    return fails;
 }
 
 }  // namespace Vorlund::App

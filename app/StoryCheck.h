@@ -14,15 +14,6 @@ public:
     static constexpr const char* MAP = "Map";
 
     static std::vector<std::string> Problems(const std::vector<std::string>& templateNames);
-
-    // A fail a level script on a case can end in, with the text its panel shows.
-    struct Fail {
-        std::string caseId;
-        std::string code;
-        std::string caption;  // empty for none, or for a field that names no caption
-    };
-    // Every fail the level scripts of these case templates declare, as the rap sheet lists them.
-    static std::vector<Fail> Fails(const std::vector<std::string>& templateNames);
 };
 
 }  // namespace Vorlund::App

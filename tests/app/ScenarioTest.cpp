@@ -9,7 +9,6 @@
 
 #include "app/Scenario.h"
 #include "app/ScenarioRunner.h"
-#include "app/StoryCheck.h"
 #include "engine/content/Binder.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/TemplateLibrary.h"
@@ -18,6 +17,7 @@
 #include "engine/store/Prefs.h"
 #include "framework/navigation/Navigator.h"
 #include "game/flow/Config.h"
+#include "game/flow/OutcomeCatalogue.h"
 #include "game/profile/LocalDateTime.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/ProgramRun.h"
@@ -323,11 +323,14 @@ TEST(ScenarioCoverageTest, EveryFailOfTheLevelScriptsIsMetByAScenario) {
         for (const auto& step : scenario->Steps())
             if (step.verb == "expect-fail") met.emplace(step.words[0], step.rest);
     }
-    const auto fails = App::StoryCheck::Fails(Engine::TemplateLibrary::AllNames());
-    ASSERT_FALSE(fails.empty());
-    for (const auto& fail : fails)
-        EXPECT_TRUE(met.count({fail.code, fail.caption}))
-            << "no scenario meets the fail '" << fail.code << "' (\"" << fail.caption << "\") of " << fail.caseId;
+    const auto catalogue = Brackwater::OutcomeCatalogue::Read(Engine::TemplateLibrary::AllNames());
+    ASSERT_FALSE(catalogue.fails.empty());
+    for (const auto& fail : catalogue.fails) {
+        const std::string* caption = Brackwater::Config::FindCaption(fail.captionField);
+        const std::string shown = caption ? *caption : std::string();
+        EXPECT_TRUE(met.count({fail.failCode, shown}))
+            << "no scenario meets the fail '" << fail.failCode << "' (\"" << shown << "\") of " << fail.caseId;
+    }
 }
 
 }  // namespace
