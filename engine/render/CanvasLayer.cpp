@@ -6,11 +6,11 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InterfaceHitTest.h"
+#include "engine/render/DrawingQuad.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/PixelMapping.h"
 #include "engine/render/ShapeDrawing.h"
 #include "engine/render/TextCache.h"
-#include "engine/render/TextureLibrary.h"
 #include "engine/visual/Button.h"
 #include "engine/visual/Canvas.h"
 #include "engine/visual/Image.h"
@@ -117,10 +117,7 @@ void CanvasLayer::DrawGraphic(const Graphic& graphic, const Affine2& m, Geometry
     if (!image) return;
     float hx = image->size.x * 0.5f, hy = image->size.y * 0.5f;
     Vector2 corners[4] = {m.Apply({-hx, -hy}), m.Apply({hx, -hy}), m.Apply({hx, hy}), m.Apply({-hx, hy})};
-    float scale = m.UniformScale();
-    if (SDL_Texture* texture = caches.textures.Find(image->sprite, Pixels(image->size.x, scale), Pixels(image->size.y, scale)))
-        batch.TexturedQuad(corners, {{0, 1}, {1, 1}, {1, 0}, {0, 0}}, texture, color);
-    else
+    if (!DrawingQuad::Draw(image->sprite, corners, {{0, 1}, {1, 1}, {1, 0}, {0, 0}}, color, caches.textures, batch))
         batch.Quad(corners, color);
 }
 

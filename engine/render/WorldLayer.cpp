@@ -6,10 +6,10 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/DrawingQuad.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/PixelMapping.h"
 #include "engine/render/SkeletonDrawing.h"
-#include "engine/render/TextureLibrary.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/SpriteRenderer.h"
 
@@ -23,15 +23,10 @@ void DrawSprite(const SpriteRenderer& sprite, const Affine2& toPixels, GeometryB
     Affine2 m = toPixels * PixelMapping::LocalToWorld(sprite.transform());
     float hx = sprite.size.x * 0.5f, hy = sprite.size.y * 0.5f;
     Vector2 corners[4] = {m.Apply({-hx, -hy}), m.Apply({hx, -hy}), m.Apply({hx, hy}), m.Apply({-hx, hy})};
-    // Drawings are rasterised at the size they cover on the screen, so they stay sharp.
-    const int width = static_cast<int>(std::lround((corners[1] - corners[0]).Length()));
-    const int height = static_cast<int>(std::lround((corners[3] - corners[0]).Length()));
-    if (SDL_Texture* texture = textures.Find(sprite.sprite, width, height)) {
-        float u0 = sprite.flipX ? 1.0f : 0.0f, u1 = 1 - u0;
-        float v0 = sprite.flipY ? 0.0f : 1.0f, v1 = 1 - v0;  // texture rows run top down
-        batch.TexturedQuad(corners, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}, texture, color);
+    float u0 = sprite.flipX ? 1.0f : 0.0f, u1 = 1 - u0;
+    float v0 = sprite.flipY ? 0.0f : 1.0f, v1 = 1 - v0;  // texture rows run top down
+    if (DrawingQuad::Draw(sprite.sprite, corners, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}, color, textures, batch))
         return;
-    }
     switch (sprite.shape) {
         case SpriteShape::RECT: batch.Quad(corners, color); break;
         case SpriteShape::CIRCLE:

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 #include <fstream>
 
 #include <unistd.h>
@@ -48,9 +49,11 @@ protected:
         TextureLibrary::SetRoot(previousRoot);
         std::filesystem::remove_all(folder);
     }
-    // The drawing as one frame shows it.
+    // The drawing as one frame shows it once the renders it asked for in the background are done.
     SDL_Texture* Shown(int width, int height) {
-        SDL_Texture* texture = library.Find("bar", width, height);
+        library.Find("bar", width, height);
+        library.WaitForRenders();
+        SDL_Texture* texture = library.Find("bar", width, height).texture;
         library.EndFrame();
         return texture;
     }
@@ -89,7 +92,9 @@ TEST_F(TextureLibraryTest, AZoomRendersADrawingOnlyAtAFewSizes) {
         SDL_Texture* texture = Shown(w, w / 2);
         ASSERT_NE(texture, nullptr);
         Size size = SizeOf(texture);
-        if (w != 240 && w != 200) EXPECT_GE(size.first, w);
+        if (w != 240 && w != 200) {
+            EXPECT_GE(size.first, w);
+        }
         EXPECT_LE(size.first, w * 1.2 + 1) << w;
     }
     EXPECT_LE(library.DrawingTextures(), 2u + TextureLibrary::STEPS_PER_DOUBLING + 1);
@@ -103,8 +108,8 @@ TEST_F(TextureLibraryTest, AZoomRendersADrawingOnlyAtAFewSizes) {
 
 TEST_F(TextureLibraryTest, AFrameRendersOneNewSizeAndScalesTheNearestForTheRest) {
     Shown(200, 100);
-    EXPECT_TRUE(RenderedAt(library.Find("bar", 240, 120), {240, 120}));
-    EXPECT_TRUE(RenderedAt(library.Find("bar", 400, 200), {240, 120}));
+    EXPECT_TRUE(RenderedAt(library.Find("bar", 240, 120).texture, {240, 120}));
+    EXPECT_TRUE(RenderedAt(library.Find("bar", 400, 200).texture, {240, 120}));
     library.EndFrame();
     EXPECT_TRUE(RenderedAt(Shown(400, 200), {431, 216}));
 }
@@ -121,12 +126,118 @@ TEST_F(TextureLibraryTest, SizesLeftUnusedAreDroppedButTheLatestStays) {
     SDL_Texture* held = Shown(400, 200);
     for (std::uint64_t i = 0; i < TextureLibrary::KEEP_FRAMES * 2; ++i) library.EndFrame();
     EXPECT_EQ(library.DrawingTextures(), 1u);
-    EXPECT_EQ(library.Find("bar", 400, 200), held);
+    EXPECT_EQ(library.Find("bar", 400, 200).texture, held);
+}
+
+TEST(TextureLibraryClipTest, OnlyADrawingMostlyOffTheScreenIsClippedWithAMarginOnTheGrid) {
+    using Part = TextureLibrary::Part;
+    const SDL_Rect whole{0, 0, 2800, 1600};
+    struct Case {
+        Part visible;
+        SDL_Rect expected;
+    } cases[] = {
+        {{}, whole},
+        {{0.1f, 0.1f, 0.9f, 0.9f}, whole},                      // most of it shown
+        {{0.4f, 0.2f, 0.657f, 1.0f}, {896, 0, 1152, 1600}},      // a phone's width: 720 px, ± 180, out to 64 px
+        {{0.0f, 0.0f, 0.1f, 0.1f}, {0, 0, 384, 256}},            // a corner: the margin stops at the edge
+        {{0.45f, 0.45f, 0.55f, 0.55f}, {1152, 640, 512, 320}},
+    };
+    for (const Case& c : cases) {
+        SDL_Rect area = TextureLibrary::ClipArea({2800, 1600}, c.visible);
+        EXPECT_TRUE(area.x == c.expected.x && area.y == c.expected.y && area.w == c.expected.w && area.h == c.expected.h)
+            << c.visible.u0 << "," << c.visible.v0 << " → " << area.x << "," << area.y << " " << area.w << "x" << area.h;
+    }
+}
+
+// A wide drawing of stripes and rings, so a part cut out a pixel off shows.
+class TextureLibraryLargeTest : public TextureLibraryTest {
+protected:
+    void SetUp() override {
+        TextureLibraryTest::SetUp();
+        std::ofstream wide(folder / "wide.svg");
+        wide << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="100 50 2800 1600">)";
+        for (int x = 0; x < 2800; x += 40)
+            wide << R"(<rect x=")" << 100 + x << R"(" y="50" width="17" height="1600" fill="#)" << (x % 80 ? "2060c0" : "c08020") << R"("/>)";
+        for (int r = 700; r > 0; r -= 90)
+            wide << R"(<circle cx="1500" cy="850" r=")" << r << R"(" fill="none" stroke="#30a040" stroke-width="11"/>)";
+        wide << "</svg>";
+    }
+    // The pixels of a texture, by the software renderer.
+    std::vector<Uint32> PixelsOf(SDL_Texture* texture) {
+        Size size = SizeOf(texture);
+        OffscreenTarget canvas(size.first, size.second);
+        SDL_Texture* copy = nullptr;
+        std::vector<Uint32> pixels(static_cast<std::size_t>(size.first) * size.second);
+        // A texture belongs to its renderer: read it through the library's own target.
+        SDL_Renderer* renderer = target.Renderer();
+        copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.first, size.second);
+        SDL_SetRenderTarget(renderer, copy);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), size.first * 4);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_DestroyTexture(copy);
+        return pixels;
+    }
+};
+
+TEST_F(TextureLibraryLargeTest, APartRenderedAloneHasThePixelsOfTheWholeThere) {
+    const TextureLibrary::Shown whole = library.Find("wide", 1400, 800);
+    ASSERT_EQ(whole.part, TextureLibrary::Part{});
+    ASSERT_TRUE(RenderedAt(whole.texture, {1400, 800}));
+    TextureLibrary clipped;
+    clipped.Use(target.Renderer());
+    const TextureLibrary::Shown part = clipped.Find("wide", 1400, 800, {0.4f, 0.3f, 0.6f, 0.7f});
+    ASSERT_NE(part.texture, nullptr);
+    // The view (560..840 across, 240..560 down) and its margin, out to the grid.
+    EXPECT_TRUE(RenderedAt(part.texture, {512, 512}));
+    EXPECT_NEAR(part.part.u0 * 1400, 448, 0.01);
+    EXPECT_NEAR(part.part.v0 * 800, 128, 0.01);
+    const std::vector<Uint32> all = PixelsOf(whole.texture), cut = PixelsOf(part.texture);
+    int differing = 0;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) {
+            Uint32 a = all[static_cast<std::size_t>(128 + y) * 1400 + 448 + x], b = cut[static_cast<std::size_t>(y) * 512 + x];
+            for (int shift = 0; shift < 32; shift += 8)
+                if (std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)) > 8) {
+                    ++differing;
+                    break;
+                }
+        }
+    EXPECT_EQ(differing, 0);
+    clipped.Use(nullptr);
+}
+
+TEST_F(TextureLibraryLargeTest, ANewSizeOfALargeDrawingRendersInTheBackgroundWhileTheNearestIsShown) {
+    // The first render has nothing to show meanwhile: the frame renders it (a screenshot's case).
+    SDL_Texture* first = library.Find("wide", 700, 400).texture;
+    EXPECT_TRUE(RenderedAt(first, {700, 400}));
+    library.EndFrame();
+    EXPECT_EQ(library.Find("wide", 840, 480).texture, first);
+    EXPECT_EQ(library.DrawingTextures(), 2u);  // the new size is on its way
+    library.WaitForRenders();
+    EXPECT_TRUE(RenderedAt(library.Find("wide", 840, 480).texture, {840, 480}));
+    library.EndFrame();
+    // The view pans past the part held: until its part is ready, the whole at the old size covers it.
+    const TextureLibrary::Part left{0.0f, 0.0f, 0.2f, 0.5f}, right{0.8f, 0.5f, 1.0f, 1.0f};
+    library.Find("wide", 2800, 1600, left);
+    library.WaitForRenders();
+    const TextureLibrary::Shown leftPart = library.Find("wide", 2800, 1600, left);
+    EXPECT_TRUE(leftPart.part.Contains(left));
+    EXPECT_FALSE(leftPart.part.Contains(right));
+    library.EndFrame();
+    const TextureLibrary::Shown meanwhile = library.Find("wide", 2800, 1600, right);
+    EXPECT_TRUE(RenderedAt(meanwhile.texture, {840, 480}));
+    library.WaitForRenders();
+    const TextureLibrary::Shown rightPart = library.Find("wide", 2800, 1600, right);
+    EXPECT_TRUE(rightPart.part.Contains(right));
+    EXPECT_LT(SizeOf(rightPart.texture).first, 2800 / 2);
 }
 
 TEST_F(TextureLibraryTest, AMissingDrawingGivesNullAtEverySize) {
-    EXPECT_EQ(library.Find("none", 64, 64), nullptr);
-    EXPECT_EQ(library.Find("none", 80, 80), nullptr);
+    EXPECT_EQ(library.Find("none", 64, 64).texture, nullptr);
+    EXPECT_EQ(library.Find("none", 80, 80).texture, nullptr);
     EXPECT_EQ(library.DrawingTextures(), 0u);
 }
 
