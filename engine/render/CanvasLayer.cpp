@@ -117,7 +117,9 @@ void CanvasLayer::DrawGraphic(const Graphic& graphic, const Affine2& m, Geometry
     if (!image) return;
     float hx = image->size.x * 0.5f, hy = image->size.y * 0.5f;
     Vector2 corners[4] = {m.Apply({-hx, -hy}), m.Apply({hx, -hy}), m.Apply({hx, hy}), m.Apply({-hx, hy})};
-    if (!DrawingQuad::Draw(image->sprite, corners, {{0, 1}, {1, 1}, {1, 0}, {0, 0}}, color, caches.textures, batch))
+    float scale = m.UniformScale();
+    if (!DrawingQuad::Draw(image->sprite, corners, {{0, 1}, {1, 1}, {1, 0}, {0, 0}},
+                           {Pixels(image->size.x, scale), Pixels(image->size.y, scale)}, color, caches.textures, batch))
         batch.Quad(corners, color);
 }
 

@@ -4,15 +4,17 @@
 #include <cmath>
 
 #include "engine/render/GeometryBatch.h"
-#include "engine/render/TextureLibrary.h"
 #include "engine/visual/Screen.h"
 
 namespace Vorlund::Engine {
 
-bool DrawingQuad::Draw(std::string_view name, const Vector2 (&corners)[4], const Vector2 (&uv)[4], SDL_Color tint,
-                       TextureLibrary& textures, GeometryBatch& batch) {
-    const int width = static_cast<int>(std::lround((corners[1] - corners[0]).Length()));
-    const int height = static_cast<int>(std::lround((corners[3] - corners[0]).Length()));
+TextureLibrary::Size DrawingQuad::Covered(const Vector2 (&corners)[4]) {
+    return {static_cast<int>(std::lround((corners[1] - corners[0]).Length())),
+            static_cast<int>(std::lround((corners[3] - corners[0]).Length()))};
+}
+
+bool DrawingQuad::Draw(std::string_view name, const Vector2 (&corners)[4], const Vector2 (&uv)[4], TextureLibrary::Size size,
+                       SDL_Color tint, TextureLibrary& textures, GeometryBatch& batch) {
     // The picture's point (u, v) lies at origin + u·alongU + v·alongV on the screen.
     const float du = uv[1].x - uv[0].x, dv = uv[3].y - uv[0].y;
     TextureLibrary::Part visible;
@@ -37,7 +39,7 @@ bool DrawingQuad::Draw(std::string_view name, const Vector2 (&corners)[4], const
             if (visible.u0 >= visible.u1 || visible.v0 >= visible.v1) return true;  // off the screen
         }
     }
-    const TextureLibrary::Shown shown = textures.Find(name, width, height, visible);
+    const TextureLibrary::Shown shown = textures.Find(name, size.first, size.second, visible);
     if (!shown.texture) return false;
     if (!mapped || shown.part == TextureLibrary::Part{}) {
         batch.TexturedQuad(corners, uv, shown.texture, tint);

@@ -120,6 +120,14 @@ SDL_Surface* Rasterise(const std::string& svg, const TextureLibrary::SvgFrame& f
     SDL_Surface* surface = IMG_LoadTyped_RW(memory, 0, "SVG");
 #endif
     SDL_RWclose(memory);
+    // In the target's own pixel format every later copy of it is a plain blend, not a conversion.
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (converted) {
+            SDL_FreeSurface(surface);
+            surface = converted;
+        }
+    }
     return surface;
 }
 

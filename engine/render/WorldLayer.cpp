@@ -25,7 +25,9 @@ void DrawSprite(const SpriteRenderer& sprite, const Affine2& toPixels, GeometryB
     Vector2 corners[4] = {m.Apply({-hx, -hy}), m.Apply({hx, -hy}), m.Apply({hx, hy}), m.Apply({-hx, hy})};
     float u0 = sprite.flipX ? 1.0f : 0.0f, u1 = 1 - u0;
     float v0 = sprite.flipY ? 0.0f : 1.0f, v1 = 1 - v0;  // texture rows run top down
-    if (DrawingQuad::Draw(sprite.sprite, corners, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}, color, textures, batch))
+    // Drawings are rasterised at the size they cover on the screen, so they stay sharp.
+    if (DrawingQuad::Draw(sprite.sprite, corners, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}, DrawingQuad::Covered(corners),
+                          color, textures, batch))
         return;
     switch (sprite.shape) {
         case SpriteShape::RECT: batch.Quad(corners, color); break;
