@@ -29,6 +29,7 @@ namespace Vorlund::Engine {
 struct TextureLibrary::Raster {
     BackgroundWork::Task task;
     SDL_Surface* surface = nullptr;
+    std::string error;  // without a surface: why, as the rendering thread heard it
     ~Raster() {
         if (surface) SDL_FreeSurface(surface);
     }
@@ -288,31 +289,29 @@ bool TextureLibrary::ReadSource(const std::string& name, Drawing& drawing) const
     return true;
 }
 
-TextureLibrary::Render& TextureLibrary::RenderNow(const std::string& name, Drawing& drawing, Size size, SDL_Rect area,
-                                                  Part part) {
-    ++renderedThisFrame_;
+void TextureLibrary::NoteSize(Drawing& drawing, Size size) {
     if (drawing.exactSizes.size() < EXACT_SIZES &&
         std::find(drawing.exactSizes.begin(), drawing.exactSizes.end(), size) == drawing.exactSizes.end())
         drawing.exactSizes.push_back(size);
+}
+
+TextureLibrary::Render& TextureLibrary::RenderNow(const std::string& name, Drawing& drawing, Size size, SDL_Rect area,
+                                                  Part part) {
+    ++renderedThisFrame_;
+    NoteSize(drawing, size);
     Render render{size, area, part, nullptr, nullptr, frame_};
-    if (SDL_Surface* surface = Rasterise(*drawing.source, drawing.frame, size, area))
-        render.texture = Upload(surface, name, Root() / (name + ".svg"), part == Part{});
-    else
-        Log::Warning("drawing {} could not be read: {}; drawing a placeholder", (Root() / (name + ".svg")).string(),
-                     IMG_GetError());
-    // A stepped size is shown a little smaller than rendered: filtered, its lines stay smooth.
-    if (render.texture) SDL_SetTextureScaleMode(render.texture, SDL_ScaleModeLinear);
+    SDL_Surface* surface = Rasterise(*drawing.source, drawing.frame, size, area);
+    render.texture = Finish(surface, surface ? "" : IMG_GetError(), name, part == Part{});
     drawing.renders.push_back(render);
     return drawing.renders.back();
 }
 
 void TextureLibrary::RenderInBackground(Drawing& drawing, Size size, SDL_Rect area, Part part) {
-    if (drawing.exactSizes.size() < EXACT_SIZES &&
-        std::find(drawing.exactSizes.begin(), drawing.exactSizes.end(), size) == drawing.exactSizes.end())
-        drawing.exactSizes.push_back(size);
+    NoteSize(drawing, size);
     auto raster = std::make_shared<Raster>();
     raster->task = BackgroundWork::Start([raster, source = drawing.source, frame = drawing.frame, size, area] {
         raster->surface = Rasterise(*source, frame, size, area);
+        if (!raster->surface) raster->error = IMG_GetError();
     });
     drawing.renders.push_back({size, area, part, nullptr, std::move(raster), frame_});
     ++background_;
@@ -321,15 +320,24 @@ void TextureLibrary::RenderInBackground(Drawing& drawing, Size size, SDL_Rect ar
 void TextureLibrary::Collect(const std::string& name, Drawing& drawing) {
     for (Render& render : drawing.renders) {
         if (render.Ready() || render.raster->task.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
-        const fs::path file = Root() / (name + ".svg");
-        if (SDL_Surface* surface = std::exchange(render.raster->surface, nullptr))
-            render.texture = Upload(surface, name, file, render.part == Part{});
-        else
-            Log::Warning("drawing {} could not be read; drawing a placeholder", file.string());
-        if (render.texture) SDL_SetTextureScaleMode(render.texture, SDL_ScaleModeLinear);
+        render.texture =
+            Finish(std::exchange(render.raster->surface, nullptr), render.raster->error, name, render.part == Part{});
         render.raster.reset();
         --background_;
     }
+}
+
+SDL_Texture* TextureLibrary::Finish(SDL_Surface* surface, std::string_view error, const std::string& name,
+                                    bool whole) const {
+    const fs::path file = Root() / (name + ".svg");
+    if (!surface) {
+        Log::Warning("drawing {} could not be read: {}; drawing a placeholder", file.string(), error);
+        return nullptr;
+    }
+    SDL_Texture* texture = Upload(surface, name, file, whole);
+    // A stepped size is shown a little smaller than rendered: filtered, its lines stay smooth.
+    if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
 }
 
 void TextureLibrary::WaitForRenders() const {

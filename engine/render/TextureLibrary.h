@@ -116,6 +116,9 @@ private:
     SDL_Texture* Load(const std::string& name) const;
     bool ReadSource(const std::string& name, Drawing& drawing) const;
     void Collect(const std::string& name, Drawing& drawing);
+    static void NoteSize(Drawing& drawing, Size size);  // among the exact sizes while they are few
+    // The texture of a rendered surface (taken); null, with `error` logged, without one.
+    SDL_Texture* Finish(SDL_Surface* surface, std::string_view error, const std::string& name, bool whole) const;
     Render& RenderNow(const std::string& name, Drawing& drawing, Size size, SDL_Rect area, Part part);
     void RenderInBackground(Drawing& drawing, Size size, SDL_Rect area, Part part);
     // `whole`: the picture's own size, registered for images sized by it.
