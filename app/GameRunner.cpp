@@ -39,6 +39,7 @@
 #include "framework/navigation/Navigator.h"
 #include "game/audio/SoundBank.h"
 #include "game/flow/CaseController.h"
+#include "game/flow/OutcomeCatalogue.h"
 #include "services/analytics/GameAnalytics.h"
 
 namespace Vorlund::App {
@@ -285,8 +286,13 @@ bool GameRunner::WindowedFrame() {
     s.window->Present();
     if (++s.frames == 1) ReportFirstFrame();
     // What is left of the frame is the idle moment for background work (where it is not on threads).
-    const double left = s.window->FrameSeconds() - s.timer->SinceLast();
-    Engine::BackgroundWork::RunIdle(std::chrono::microseconds(static_cast<std::int64_t>(std::max(0.0, left) * 1e6)));
+    const auto left = [&] {
+        const double seconds = s.window->FrameSeconds() - s.timer->SinceLast();
+        return std::chrono::microseconds(static_cast<std::int64_t>(std::max(0.0, seconds) * 1e6));
+    };
+    Engine::BackgroundWork::RunIdle(left());
+    // The rap sheet and the map's pips find the story's outcomes read when they first show.
+    if (left().count() > 0) Brackwater::OutcomeCatalogue::ReadAhead(left());
     return true;
 }
 

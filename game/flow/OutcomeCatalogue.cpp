@@ -5,6 +5,8 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <set>
 
 #include "engine/content/Binder.h"
@@ -69,26 +71,38 @@ std::map<std::string, int> PlaceInChapters(const std::vector<OutcomeCatalogue::C
     return placed;
 }
 
-}  // namespace
+// Reads the case windows one at a time, so the shipped story can be read at idle moments.
+class CatalogueReader {
+public:
+    explicit CatalogueReader(std::vector<std::string> names) : names_(std::move(names)) {}
 
-OutcomeCatalogue OutcomeCatalogue::Read(const std::vector<std::string>& templateNames) {
-    OutcomeCatalogue catalogue;
-    std::map<std::string, ReadCase> cases;  // by template name
-    std::vector<std::string> order;
-    for (const std::string& name : templateNames) {
-        if (!CaseReading::IsCaseName(name)) continue;
+    bool Done() const { return next_ >= names_.size(); }
+    void ReadNext() {
+        const std::string& name = names_[next_++];
+        if (!CaseReading::IsCaseName(name)) return;
         const auto built = BuildTemplate(name);
-        if (!built) continue;
+        if (!built) return;
         const Case* window = built->GetComponent<Case>();
-        cases[name] = {window ? window->GetCaseId() : name, CaseReading::Of(*built, name)};
-        order.push_back(name);
+        cases_[name] = {window ? window->GetCaseId() : name, CaseReading::Of(*built, name)};
+        order_.push_back(name);
     }
+    OutcomeCatalogue Finish() const;
+
+private:
+    std::vector<std::string> names_;
+    std::size_t next_ = 0;
+    std::map<std::string, ReadCase> cases_;  // by template name
+    std::vector<std::string> order_;
+};
+
+OutcomeCatalogue CatalogueReader::Finish() const {
+    OutcomeCatalogue catalogue;
     catalogue.chapters = ReadChapters();
-    const std::map<std::string, int> placed = PlaceInChapters(catalogue.chapters, cases);
-    for (const std::string& name : order) {
-        const ReadCase& read = cases[name];
+    const std::map<std::string, int> placed = PlaceInChapters(catalogue.chapters, cases_);
+    for (const std::string& name : order_) {
+        const ReadCase& read = cases_.at(name);
         const auto at = placed.find(name);
-        const int chapter = at == placed.end() ? NO_CHAPTER : at->second;
+        const int chapter = at == placed.end() ? OutcomeCatalogue::NO_CHAPTER : at->second;
         std::set<std::string> codes;  // a script may list one fail on several paths
         for (const CaseReading::Fail& fail : read.reading.fails)
             if (codes.insert(fail.code).second) catalogue.fails.push_back({read.caseId, fail.code, fail.captionField, chapter});
@@ -103,16 +117,51 @@ OutcomeCatalogue OutcomeCatalogue::Read(const std::vector<std::string>& template
     return catalogue;
 }
 
+// The shipped story's reading, started by the first ReadAhead or Shipped.
+struct ShippedReading {
+    std::optional<CatalogueReader> reader;
+    std::optional<OutcomeCatalogue> catalogue;
+    std::chrono::steady_clock::duration spent{};
+    int steps = 0;
+};
+
+ShippedReading& Shipping() {
+    static ShippedReading shipping;
+    return shipping;
+}
+
+}  // namespace
+
+OutcomeCatalogue OutcomeCatalogue::Read(const std::vector<std::string>& templateNames) {
+    CatalogueReader reader(templateNames);
+    while (!reader.Done()) reader.ReadNext();
+    return reader.Finish();
+}
+
+bool OutcomeCatalogue::ReadAhead(std::chrono::microseconds budget) {
+    ShippedReading& s = Shipping();
+    if (s.catalogue) return true;
+    const auto begin = std::chrono::steady_clock::now();
+    if (!s.reader) s.reader.emplace(Engine::TemplateLibrary::AllNames());
+    // One case at least, so the reading moves on even when every frame runs late.
+    do {
+        if (!s.reader->Done()) s.reader->ReadNext();
+    } while (!s.reader->Done() &&
+             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin) < budget);
+    if (s.reader->Done()) s.catalogue = s.reader->Finish();
+    s.spent += std::chrono::steady_clock::now() - begin;
+    ++s.steps;
+    if (!s.catalogue) return false;
+    s.reader.reset();
+    Engine::Log::Info("outcome catalogue: {} fails and {} endings in {} chapters, read in {:.0f} ms over {} frames",
+                      s.catalogue->fails.size(), s.catalogue->endings.size(), s.catalogue->chapters.size(),
+                      std::chrono::duration<double, std::milli>(s.spent).count(), s.steps);
+    return true;
+}
+
 const OutcomeCatalogue& OutcomeCatalogue::Shipped() {
-    static const OutcomeCatalogue shipped = [] {
-        const auto begin = std::chrono::steady_clock::now();
-        OutcomeCatalogue read = Read(Engine::TemplateLibrary::AllNames());
-        const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-        Engine::Log::Info("outcome catalogue: {} fails and {} endings in {} chapters, read in {:.0f} ms", read.fails.size(),
-                          read.endings.size(), read.chapters.size(), took);
-        return read;
-    }();
-    return shipped;
+    ReadAhead(std::chrono::microseconds::max());
+    return *Shipping().catalogue;
 }
 
 OutcomeCatalogue::Count OutcomeCatalogue::FailsFound() const {

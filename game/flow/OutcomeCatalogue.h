@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -7,7 +8,8 @@ namespace Vorlund::Brackwater {
 
 // Every fail and ending of the story as the shipped templates hold them, each placed in the
 // map chapter whose case leads to it first, for the rap sheet and the map's pips. Reading it
-// builds every case window once, so the game reads it lazily and keeps it.
+// builds every case window once (tens of milliseconds), so the game reads it a few cases at a
+// time at the idle moments of its frames, and keeps it.
 class OutcomeCatalogue {
 public:
     static constexpr int NO_CHAPTER = -1;
@@ -35,8 +37,10 @@ public:
     std::vector<Fail> fails;        // by chapter
     std::vector<Ending> endings;
 
-    // The shipped story, read on first use; the same catalogue after that.
+    // The shipped story: what is not read yet is read now; the same catalogue after that.
     static const OutcomeCatalogue& Shipped();
+    // Reads on in the shipped story for about `budget`, a case at least; true once all is read.
+    static bool ReadAhead(std::chrono::microseconds budget);
     // Reads the named templates: the case windows among them and the map. One that does not
     // build is passed over (the content check reports it).
     static OutcomeCatalogue Read(const std::vector<std::string>& templateNames);

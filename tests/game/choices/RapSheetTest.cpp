@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <string>
 #include <utility>
 
+#include "engine/content/TemplateLibrary.h"
 #include "engine/core/SceneObject.h"
 #include "engine/visual/Text.h"
 #include "framework/navigation/Navigator.h"
@@ -143,6 +145,23 @@ TEST_F(RapSheetTest, TheShippedStoryPlacesEveryFailAndEndingInAChapter) {
     }
     for (const OutcomeCatalogue::Ending& ending : shipped.endings) EXPECT_NE(ending.chapter, OutcomeCatalogue::NO_CHAPTER);
     EXPECT_EQ(&shipped, &OutcomeCatalogue::Shipped()) << "read once";
+}
+
+// Read at idle moments a case at a time, the shipped story ends as one reading of it all.
+TEST_F(RapSheetTest, TheShippedStoryReadAheadInSmallStepsIsTheWholeStory) {
+    if (OutcomeCatalogue::ReadAhead(std::chrono::microseconds(0))) GTEST_SKIP() << "read by an earlier test here";
+    int steps = 1;
+    while (!OutcomeCatalogue::ReadAhead(std::chrono::microseconds(0))) ++steps;
+    EXPECT_GT(steps, 100);
+    const OutcomeCatalogue whole = OutcomeCatalogue::Read(Engine::TemplateLibrary::AllNames());
+    const OutcomeCatalogue& shipped = OutcomeCatalogue::Shipped();
+    ASSERT_EQ(shipped.fails.size(), whole.fails.size());
+    for (std::size_t i = 0; i < whole.fails.size(); ++i) {
+        EXPECT_EQ(shipped.fails[i].caseId, whole.fails[i].caseId);
+        EXPECT_EQ(shipped.fails[i].failCode, whole.fails[i].failCode);
+        EXPECT_EQ(shipped.fails[i].chapter, whole.fails[i].chapter);
+    }
+    EXPECT_EQ(shipped.endings.size(), whole.endings.size());
 }
 
 // Switched off in the settings, the rap sheet's buttons go and the row they sat in re-centres.

@@ -16,6 +16,7 @@
 #include "framework/signals/GameSignals.h"
 #include "framework/signals/Signals.h"
 #include "game/flow/Config.h"
+#include "game/profile/FoundOutcomes.h"
 #include "game/profile/UserProfile.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/HeadlessWorld.h"
@@ -159,9 +160,11 @@ TEST_F(CaseTest, ExitsSendTheirRequestsToTheController) {
     }
     EXPECT_NE(outbox.switches[0]->Properties, outbox.switches[1]->Properties);  // each its own
 
+    EXPECT_FALSE(FoundOutcomes::IsEndingFound("C7"));
     c7->ShowSuccessPanel();
     c7->ShowSuccessPanel();
     EXPECT_THAT(outbox.successes, ElementsAre("C7", "C7"));
+    EXPECT_TRUE(FoundOutcomes::IsEndingFound("C7"));  // for the rap sheet's map pips
 }
 
 TEST_F(CaseTest, OnlyTheFirstFailOfAWindowIsReported) {
