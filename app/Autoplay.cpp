@@ -31,7 +31,8 @@ namespace {
 
 // Buttons a bot must not press: the reset wipes the player's progress.
 bool Allowed(const std::string& operation) {
-    for (const char* banned : {"Reset", "Quit"})
+    // The rap sheet only looks back at the story: the bot's paths stay as they were without it.
+    for (const char* banned : {"Reset", "Quit", "RapSheet"})
         if (operation.find(banned) != std::string::npos) return false;
     return true;
 }

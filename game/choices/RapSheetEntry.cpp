@@ -22,12 +22,15 @@ void RapSheetEntry::Bind(Engine::Binder& b) {
 
 void RapSheetEntry::Awake() {
     if (row) rowX = row->transform.localPosition.x;
-    Stick::Signals::Get<RapSheetSwitched>().AddListener(this, &RapSheetEntry::Refresh);
 }
 
-void RapSheetEntry::OnDestroy() { Stick::Signals::Get<RapSheetSwitched>().RemoveListener(this, &RapSheetEntry::Refresh); }
+// Listens only while it shows: the fail panel's row is hidden most of a game.
+void RapSheetEntry::OnEnable() {
+    Stick::Signals::Get<RapSheetSwitched>().AddListener(this, &RapSheetEntry::Refresh);
+    Refresh();
+}
 
-void RapSheetEntry::OnEnable() { Refresh(); }
+void RapSheetEntry::OnDisable() { Stick::Signals::Get<RapSheetSwitched>().RemoveListener(this, &RapSheetEntry::Refresh); }
 
 void RapSheetEntry::Refresh() {
     const bool on = FoundOutcomes::IsRapSheetOn();

@@ -19,7 +19,7 @@ public:
     void Bind(Engine::Binder& b) override;
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
+    void OnDisable() override;
 
 private:
     float rowX = 0.0f;

@@ -50,9 +50,8 @@ std::vector<OutcomeCatalogue::Chapter> ReadChapters() {
 // passing through another chapter's case.
 std::map<std::string, int> PlaceInChapters(const std::vector<OutcomeCatalogue::Chapter>& chapters,
                                            const std::map<std::string, ReadCase>& cases) {
-    std::map<std::string, int> starts;
-    for (int i = 0; i < static_cast<int>(chapters.size()); ++i)
-        starts.emplace(Config::RetargetCase(chapters[i].caseIndex), i);
+    std::set<std::string> starts;
+    for (const OutcomeCatalogue::Chapter& chapter : chapters) starts.insert(Config::RetargetCase(chapter.caseIndex));
     std::map<std::string, int> placed;
     for (int i = 0; i < static_cast<int>(chapters.size()); ++i) {
         const std::string start = Config::RetargetCase(chapters[i].caseIndex);
