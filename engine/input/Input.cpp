@@ -11,11 +11,13 @@ InputSystem* Input::System() {
 
 bool Input::GetMouseButtonDown(int button) {
     InputSystem* s = System();
+    if (s) s->NoteRead();
     return button == 0 && s && s->WentDownThisFrame();
 }
 
 bool Input::GetMouseButton(int button) {
     InputSystem* s = System();
+    if (s) s->NoteRead();
     return button == 0 && s && s->IsHeld();
 }
 

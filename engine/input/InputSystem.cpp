@@ -57,6 +57,10 @@ void InputSystem::Press(Vector2 screen, int pointerId) {
     wentDown_ = true;
     SceneObject* target = Target(screen, pressedInterface_);
     pressed_ = target;
+    ++pressSerial_;
+    pressPosition_ = screen;
+    pressTaken_ = target != nullptr;
+    pressRead_ = false;
     if (target) Send(*target, &Component::OnPointerDown, Event(screen, {}));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -27,6 +28,15 @@ public:
     bool IsHeld() const { return held_; }
     Vector2 Position() const { return position_; }
     bool IsOverInterface() const;
+    // The press being held, as one that nothing else wants: counted once per press, where
+    // it went down, and whether a receiver took it or a script read the pointer during it.
+    std::uint64_t PressSerial() const { return pressSerial_; }
+    Vector2 PressPosition() const { return pressPosition_; }
+    bool PressClaimed() const { return pressTaken_ || pressRead_; }
+    // A script read the pointer (Input's getters): the current press is its input.
+    void NoteRead() {
+        if (held_ || wentDown_) pressRead_ = true;
+    }
 
 private:
     enum class Kind { DOWN, MOVE, UP };
@@ -51,6 +61,10 @@ private:
     bool wentDown_ = false;
     Ref<SceneObject> pressed_;
     bool pressedInterface_ = false;
+    std::uint64_t pressSerial_ = 0;
+    Vector2 pressPosition_;
+    bool pressTaken_ = false;
+    bool pressRead_ = false;
 };
 
 }  // namespace Vorlund::Engine

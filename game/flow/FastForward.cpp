@@ -4,6 +4,8 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/visual/Screen.h"
 #include "framework/navigation/Navigator.h"
 #include "framework/signals/GameSignals.h"
 #include "framework/signals/Signals.h"
@@ -49,9 +51,10 @@ void FastForward::Update() {
     if (!settled && window)
         if (Engine::SceneObject* board = window->Find(Case::SELECTION_CHILD); board && board->ActiveInHierarchy())
             Settle();
+    FollowHold();
     if (button) button->SetActive(!settled && seen && PlayOptions::IsFastForwardOn());
     if (highlight) highlight->SetActive(engaged);
-    if (clockIcon) clockIcon->SetActive(shown && PlayOptions::IsRelaxedTimingOn());
+    if (clockIcon) clockIcon->SetActive(shown && shown->isNormalCase && PlayOptions::IsRelaxedTimingOn());
 }
 
 void FastForward::Follow(Case* window) {
@@ -67,15 +70,38 @@ void FastForward::Toggle() {
     SetEngaged(!engaged);
 }
 
+// Reads the input system, not Input's getters: those mark the press as a script's.
+void FastForward::FollowHold() {
+    Engine::World* world = Engine::World::Current();
+    if (!world) return;
+    const Engine::InputSystem& input = world->System<Engine::InputSystem>();
+    if (input.IsHeld() && input.PressSerial() != holdPress) {
+        holdPress = input.PressSerial();
+        holdCandidate = true;
+        holdFrom = Engine::Time::Now();
+    }
+    const float slop = HOLD_SLOP * static_cast<float>(Engine::Screen::Width());
+    if (holdCandidate &&
+        (!input.IsHeld() || input.PressClaimed() || (input.Position() - input.PressPosition()).Length() > slop))
+        holdCandidate = false;
+    if (held && !holdCandidate) SetEngaged(false);
+    if (!holdCandidate || engaged || settled || !seen || !PlayOptions::IsFastForwardOn()) return;
+    if (Engine::Time::Now() - holdFrom < HOLD_TIME - 1e-6) return;
+    SetEngaged(true);
+    held = true;
+}
+
 void FastForward::Settle() {
     if (settled) return;
     settled = true;
     SetEngaged(false);
+    holdCandidate = false;  // the press that sped this case up is spent; the next case waits for a new one
     PlayOptions::MarkSceneSeen(caseId);
 }
 
 void FastForward::SetEngaged(bool on) {
     engaged = on;
+    held = false;
     if (Engine::World* world = Engine::World::Current()) world->SetTimeScale(on ? PlayOptions::FAST_FORWARD_SCALE : 1);
 }
 
