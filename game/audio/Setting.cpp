@@ -27,12 +27,15 @@ void Setting::Bind(Engine::Binder& b) {
     b.Field("resetObject", resetObject);
     b.Field("resetWindow", resetWindow);
     b.Field("shade", shade);
+    b.Field("panel", panel);
     b.Field("START_POS", START_POS);
     b.Field("FINISH_SOUND_POS", FINISH_SOUND_POS);
     b.Field("FINISH_MUSIC_POS", FINISH_MUSIC_POS);
     b.Field("FINISH_RESET_POS", FINISH_RESET_POS);
     b.Field("featureObjects", featureObjects);
     b.Field("FEATURE_STEP", FEATURE_STEP);
+    b.Field("COLUMN_ROWS", COLUMN_ROWS);
+    b.Field("COLUMN_STEP", COLUMN_STEP);
     b.Method("Toggle", &Setting::Toggle);
     b.Method("OpenSetting", &Setting::OpenSetting);
     b.Method("CloseSetting", &Setting::CloseSetting);
@@ -47,6 +50,7 @@ void Setting::Start() {
     for (const auto& button : featureObjects)
         if (button) button->SetActive(false);
     if (shade) shade->SetActive(false);
+    if (panel) panel->SetActive(false);
     isOpen = false;
 }
 
@@ -65,6 +69,7 @@ void Setting::CloseSetting() { Slide(false); }
 
 void Setting::Slide(bool forward) {
     if (shade) shade->SetActive(forward);
+    if (panel) panel->SetActive(forward);
     // A tap during a slide turns it around from where the buttons are.
     StopAllRoutines();
     struct Slot {
@@ -76,6 +81,11 @@ void Setting::Slide(bool forward) {
     Engine::Vector3 next = FINISH_RESET_POS;
     for (const auto& feature : featureObjects) {
         next = next + FEATURE_STEP;
+        if (COLUMN_ROWS > 0) {
+            const auto at = static_cast<int>(buttons.size());
+            next = FINISH_SOUND_POS + FEATURE_STEP * static_cast<float>(at % COLUMN_ROWS) +
+                   COLUMN_STEP * static_cast<float>(at / COLUMN_ROWS);
+        }
         buttons.push_back({feature.Get(), next});
     }
     for (const auto& [button, open] : buttons) {

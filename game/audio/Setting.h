@@ -8,9 +8,10 @@
 
 namespace Vorlund::Brackwater {
 
-// The settings menu behind a settings button: a tap slides the sound, music, reset and
-// feature buttons out of it, the next tap slides them back in. The reset button opens a window that
-// asks before it wipes the player's progress.
+// The settings menu behind a settings button: a tap dims the window, shows the menu's panel
+// and slides the sound, music, reset and feature buttons out of the button onto it; the next
+// tap (or one on the dimmer) slides them back in. The reset button opens a window that asks
+// before it wipes the player's progress.
 class Setting final : public Engine::Component {
 public:
     static constexpr float MOVING_TIME = 0.2f;
@@ -19,6 +20,7 @@ public:
     Engine::Ref<Engine::SceneObject> soundObject, musicObject, resetObject;
     Engine::Ref<Engine::SceneObject> resetWindow;
     Engine::Ref<Engine::SceneObject> shade;  // dims the window behind the open menu; a tap on it closes the menu
+    Engine::Ref<Engine::SceneObject> panel;  // the card the open buttons lie on
     Engine::Vector3 START_POS{0, -54, 0};
     Engine::Vector3 FINISH_SOUND_POS{0, -96, 0};
     Engine::Vector3 FINISH_MUSIC_POS{0, -186, 0};
@@ -26,6 +28,10 @@ public:
     // Switches of optional features, stacked one FEATURE_STEP apart beyond the reset button.
     std::vector<Engine::Ref<Engine::SceneObject>> featureObjects;
     Engine::Vector3 FEATURE_STEP{0, -90, 0};
+    // With COLUMN_ROWS set, the buttons (sound first) fill columns of that many, one
+    // FEATURE_STEP apart, each column COLUMN_STEP beside the one before; 0 keeps one column.
+    int COLUMN_ROWS = 0;
+    Engine::Vector3 COLUMN_STEP{0, 0, 0};
 
     void Toggle();
     void OpenSetting();

@@ -4,10 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioClipRegistry.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/visual/Button.h"
 #include "engine/visual/Image.h"
+#include "engine/visual/PopupTransition.h"
+#include "engine/visual/Screen.h"
 #include "game/audio/BackgroundMusic.h"
 #include "game/audio/SoundBank.h"
 #include "game/audio/SoundManager.h"
@@ -100,9 +105,9 @@ TEST_F(SettingTest, TheButtonSlidesTheMenuOutAndBackIn) {
     for (const char* b : buttons) EXPECT_TRUE(Part(b)->ActiveSelf()) << b;
 
     // A tap beside the open menu, on the shade behind it, closes it too.
-    SceneObject* shade = Stick::Navigator::CurrentWindow()->Find("Canvas/SettingShade");
+    SceneObject* shade = Stick::Navigator::CurrentWindow()->Find("Canvas/Row/SettingShade");
     ASSERT_TRUE(shade && shade->ActiveSelf());
-    Engine::Input::Tap(shade->GetComponent<Engine::Graphic>()->ScreenRect().min + Engine::Vector2{40, 40});
+    Engine::Input::Tap({20, 0.85f * static_cast<float>(Engine::Screen::Height())});  // left of the panel
     headless.Frame();
     EXPECT_FALSE(menu.IsOpen());
     EXPECT_FALSE(shade->ActiveSelf());
@@ -124,6 +129,49 @@ TEST_F(SettingTest, TheButtonSlidesTheMenuOutAndBackIn) {
     EXPECT_TRUE(menu.IsOpen());
     for (const char* b : buttons) EXPECT_TRUE(Part(b)->ActiveSelf()) << b;
     EXPECT_EQ(Part("/MusicButton")->transform.localPosition, menu.FINISH_MUSIC_POS);
+}
+
+// The open menu on a short and a tall phone: every button and its label on the panel, on the
+// screen and clear of the others; the panel clear of the gear that closes it.
+TEST_F(SettingTest, TheOpenMenuLaysEveryButtonOnItsPanelClearOfTheOthers) {
+    struct Phone {
+        int width, height;
+    };
+    auto inside = [](const Engine::Bounds2D& inner, const Engine::Bounds2D& outer) {
+        return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+               inner.max.y <= outer.max.y;
+    };
+    auto apart = [](const Engine::Bounds2D& a, const Engine::Bounds2D& b) {
+        return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    };
+    auto rect = [](SceneObject* object) { return object->GetComponent<Engine::Graphic>()->ScreenRect(); };
+    for (const Phone phone : {Phone{720, 1280}, Phone{1080, 2340}}) {
+        SCOPED_TRACE(testing::Message() << phone.width << "x" << phone.height);
+        Engine::Screen::SetSize(phone.width, phone.height);
+        OpenHome();
+        OpenMenu();
+        headless.Run(Engine::PopupTransition::DURATION);
+        const Engine::Bounds2D screen{{0, 0}, {static_cast<float>(phone.width), static_cast<float>(phone.height)}};
+        const Engine::Bounds2D panel = rect(Part("/Menu"));
+        EXPECT_TRUE(inside(panel, screen));
+        EXPECT_TRUE(apart(panel, rect(Part(""))));
+        std::vector<std::pair<std::string, Engine::Bounds2D>> parts;
+        for (const auto& child : Part("")->Children()) {
+            if (!child->GetComponent<Engine::Button>()) continue;  // the panel, the gear's icon
+            ASSERT_TRUE(child->ActiveSelf()) << child->name;
+            parts.emplace_back(child->name, rect(child.get()));
+            parts.emplace_back(child->name + " label", rect(child->Find("Label")));
+        }
+        EXPECT_GE(parts.size(), 14u);  // seven buttons at least, with their labels
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(inside(parts[i].second, panel)) << parts[i].first;
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_TRUE(apart(parts[i].second, parts[j].second)) << parts[i].first << " / " << parts[j].first;
+        }
+        Stick::Navigator::CloseCurrentWindow();
+        headless.Frame();
+    }
+    Engine::Screen::SetSize(Engine::Screen::REFERENCE_WIDTH, Engine::Screen::REFERENCE_HEIGHT);
 }
 
 // Each toggle flips its switch and its picture; its click is heard only if sound was on.
