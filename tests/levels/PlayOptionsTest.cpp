@@ -137,6 +137,7 @@ TEST(FastForwardTest, APressThatIsASceneInputIsNoHold) {
         }
         ASSERT_FALSE(driver.Outcomes().empty());
         EXPECT_EQ(driver.Outcomes().front().kind, row.outcome);
+        // A speed-up while the finger was down would bring the outcome early.
         EXPECT_NEAR(driver.Outcomes().front().at, row.at, FRAME + 1e-6);
         EXPECT_EQ(fastest, 1);
     }
