@@ -1,5 +1,7 @@
 #include "app/AutoplayReact.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -9,12 +11,15 @@
 #include "engine/core/World.h"
 #include "engine/visual/Camera.h"
 #include "framework/navigation/Navigator.h"
+#include "game/quizzes/Q3Police.h"
 #include "game/quizzes/Q6Box.h"
 #include "levels/common/TapHint.h"
 
 namespace Vorlund::App {
 
 namespace {
+
+constexpr float MAX_SWEEP_STEP = 10;  // bar levels in one frame; the bar sweeps about two
 
 // Where a finger goes to press on what the object shows: its picture that takes presses, else
 // its place through the camera (a hint hand over a scene that takes a press anywhere).
@@ -34,8 +39,12 @@ AutoplayReact::AutoplayReact(Engine::World& world, std::function<double()> draw)
 
 AutoplayReact::Move AutoplayReact::Watch(bool inCase) {
     ScenarioLookup game(world_);
-    if (Engine::SceneObject* popup = game.TopPopup())
+    if (Engine::SceneObject* popup = game.TopPopup()) {
         if (auto move = WatchTimingBar(*popup)) return *move;
+        if (auto move = WatchCountedTaps(*popup)) return *move;
+    } else {
+        count_ = {};  // a popup opened again may take the freed one's place
+    }
     Engine::SceneObject* window = Stick::Navigator::CurrentWindow();
     if (window != window_) {
         window_ = window;
@@ -87,7 +96,9 @@ std::optional<AutoplayReact::Move> AutoplayReact::WatchTimingBar(Engine::SceneOb
             }
         }
         Move move{true, std::nullopt};
-        if ((before - bar_.target) * (level - bar_.target) <= 0) {
+        // A jump of the fill is a stage starting over from empty, not the sweep passing by.
+        const bool sweeping = std::abs(level - before) < MAX_SWEEP_STEP;
+        if (sweeping && (before - bar_.target) * (level - bar_.target) <= 0) {
             move.press = ScreenPoint(world_, *box->gameObject());
             bar_.target = -1;
         }
@@ -96,8 +107,39 @@ std::optional<AutoplayReact::Move> AutoplayReact::WatchTimingBar(Engine::SceneOb
     return std::nullopt;
 }
 
+// The stake quiz's policemen, told apart by where they stand: from the moment the quiz opens
+// (its taps count through the countdown) nothing else is touched, each is tapped its drawn
+// count in turn, and the result is waited for.
+std::optional<AutoplayReact::Move> AutoplayReact::WatchCountedTaps(Engine::SceneObject& popup) {
+    if (count_.popup != &popup) {
+        std::vector<Engine::SceneObject*> targets;
+        for (Brackwater::Q3Police* police : popup.GetComponentsInChildren<Brackwater::Q3Police>())
+            targets.push_back(police->gameObject());
+        if (targets.empty()) return std::nullopt;
+        std::sort(targets.begin(), targets.end(), [](const Engine::SceneObject* a, const Engine::SceneObject* b) {
+            return a->transform.Position().x < b->transform.Position().x;
+        });
+        count_ = {&popup, std::move(targets), {}, 0, world_.Time() + Between(COUNT_START_MIN, COUNT_START_MAX)};
+        for (std::size_t i = 0; i < count_.targets.size(); ++i) {
+            const bool right = draw_() < COUNT_RIGHT;
+            const bool fewer = draw_() < 0.5;
+            count_.counts.push_back(right ? COUNTED_TAPS : COUNTED_TAPS + (fewer ? -1 : 1));
+        }
+    }
+    while (count_.target < count_.targets.size() && count_.counts[count_.target] == 0) ++count_.target;
+    Move move{true, std::nullopt};
+    if (world_.Time() < count_.nextAt) return move;
+    if (count_.target >= count_.targets.size()) return std::nullopt;  // settled: its board is pressed on
+    move.press = ScreenPoint(world_, *count_.targets[count_.target]);
+    --count_.counts[count_.target];
+    const bool last = count_.counts[count_.target] == 0 && count_.target + 1 == count_.targets.size();
+    count_.nextAt = world_.Time() + (last ? COUNT_SETTLE : Between(COUNT_GAP_MIN, COUNT_GAP_MAX));
+    return move;
+}
+
 // A hint that comes into view is a cue: it is answered after a reaction time, late, or not at
-// all; while an answer is due the scene is left alone.
+// all, and the answer is often followed by more taps there; while taps are due the scene is
+// left alone.
 AutoplayReact::Move AutoplayReact::WatchTapHint(Engine::SceneObject& window) {
     const Engine::SceneObject* shown = nullptr;
     for (Brackwater::TapHint* tapHint : window.GetComponentsInChildren<Brackwater::TapHint>())
@@ -121,7 +163,14 @@ AutoplayReact::Move AutoplayReact::WatchTapHint(Engine::SceneObject& window) {
     }
     if (hint_.pressAt < 0) return {};
     if (world_.Time() < hint_.pressAt) return {true, std::nullopt};
-    hint_.pressAt = -1;
+    if (hint_.more > 0) {
+        --hint_.more;
+    } else {
+        const bool keep = draw_() < KEEP_TAPPING;
+        const int taps = KEEP_TAPS_MIN + static_cast<int>(draw_() * (KEEP_TAPS_MAX - KEEP_TAPS_MIN + 1));
+        hint_.more = keep ? taps : 0;
+    }
+    hint_.pressAt = hint_.more > 0 ? world_.Time() + Between(KEEP_GAP_MIN, KEEP_GAP_MAX) : -1;
     return {true, hint_.point};
 }
 
