@@ -206,7 +206,7 @@ void Autoplay::Act() {
         std::vector<std::string> retry;
         for (const auto& op : operations)
             if (op.find("TryAgain") != std::string::npos) retry.push_back(op);
-        if (!retry.empty() && Uniform() < 0.8 && PressOne(retry)) return;
+        if (!retry.empty() && Uniform() < 0.9 && PressOne(retry)) return;
         PressOne(operations);
         return;
     }

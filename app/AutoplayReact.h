@@ -21,8 +21,8 @@ namespace Vorlund::App {
 class AutoplayReact {
 public:
     // Stillness: how often a case window is watched without touching it, and for how long.
-    static constexpr double STILL_CHANCE = 0.25;
-    static constexpr double STILL_SECONDS_MIN = 3, STILL_SECONDS_MAX = 24;
+    static constexpr double STILL_CHANCE = 0.15;
+    static constexpr double STILL_SECONDS_MIN = 4, STILL_SECONDS_MAX = 18;
     // A tap hint: answered in time, answered late, or not at all (the rest).
     static constexpr double HINT_IN_TIME = 0.65, HINT_LATE = 0.15;
     static constexpr double REACTION_MIN = 0.15, REACTION_MAX = 0.9, LATE_MIN = 1.5, LATE_MAX = 4;

@@ -33,12 +33,11 @@ std::set<std::string> StoryCases() {
     return cases;
 }
 
-// Cases no seed reaches yet: the island behind the stake's tapping quiz on C28 (five taps on
-// each of two policemen in two seconds), and a pick on the back door these seeds do not draw.
-// A case leaves this list as soon as the bot learns to get there; none may join it.
-const std::set<std::string> NOT_REACHED_YET = {
-    "0.2.0.0.1.2.4.2.2", "C29", "C30", "C31", "C32", "C33", "C34", "C43", "C44", "C45", "C46", "C47",
-    "C48", "C49", "C50", "C51"};
+// Cases no seed reaches yet: behind the farmers' village (C51), reached through four right
+// picks in the island's thicket maze, the picks on its stake and after the rain clock are
+// not all drawn by these seeds. A case leaves this list as soon as the bot learns to get
+// there; none may join it.
+const std::set<std::string> NOT_REACHED_YET = {"C29", "C30", "C32", "C33", "C34"};
 
 // "autoplay: 17 C7" names the window the bot entered.
 void AddEntered(const std::string& out, std::set<std::string>& entered) {
