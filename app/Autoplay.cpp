@@ -127,7 +127,7 @@ bool Autoplay::Run(std::uint64_t choices) {
         if (!move.holds && world_.Time() >= nextActionAt_) {
             Act();
             // A quiz is played with quick taps (six guards in two seconds); a scene is watched.
-            const bool quiz = ScenarioLookup(world_).PopupName() != "none";
+            const bool quiz = ScenarioLookup(world_).PopupName() != "none" || quizPlayer_.Playing();
             nextActionAt_ = world_.Time() + (quiz ? 0.05 + Uniform() * 0.25 : 0.2 + Uniform() * 1.8);
         }
         Frame();
@@ -214,11 +214,18 @@ void Autoplay::Act() {
         PressOne(operations);
         return;
     }
+    // The quizzes and mechanics a random finger cannot win are played by their own rules.
+    Engine::SceneObject* scene = game.TopPopup();
+    if (!scene) scene = Stick::Navigator::CurrentWindow();
+    if (const auto move = quizPlayer_.Next(scene, [this] { return Uniform(); })) {
+        Perform(*move);
+        return;
+    }
     if (Engine::SceneObject* board = game.OpenBoard(); board && game.PopupName() == "none") {
         std::size_t count = 0;
         game.BoardItem(*board, 1, count);
         if (count > 0 && Uniform() < 0.9) {
-            if (Engine::SceneObject* item = game.BoardItem(*board, static_cast<int>(Pick(count)) + 1, count))
+            if (Engine::SceneObject* item = game.BoardItem(*board, static_cast<int>(PickItem(count)) + 1, count))
                 if (TapAny({item})) return;
         }
         PressOne(operations);
@@ -232,14 +239,7 @@ void Autoplay::Act() {
         const auto from = ScenarioTap::PointFor(world_, *touchable[Pick(touchable.size())], problem);
         const auto to = ScenarioTap::PointFor(world_, *touchable[Pick(touchable.size())], problem);
         if (from && to) {
-            Engine::Input::PushPointerDown(*from);
-            for (int step = 1; step <= 8; ++step) {
-                Frame();
-                Engine::Input::PushPointerMove(*from + (*to - *from) * (static_cast<float>(step) / 8));
-            }
-            Frame();
-            Engine::Input::PushPointerUp(*to);
-            ++choices_;
+            Drag(*from, *to);
             return;
         }
     }
@@ -266,6 +266,43 @@ void Autoplay::Act() {
             PressOne(operations);
         }
     }
+}
+
+// A player out to see the story mostly takes a way this board has not shown yet; the rest of
+// the time any way, so the well-trodden paths are walked again too.
+std::size_t Autoplay::PickItem(std::size_t count) {
+    std::vector<int>& taken = itemsTaken_[window_];
+    taken.resize(std::max(taken.size(), count), 0);
+    std::size_t pick = Pick(count);
+    if (Uniform() < CURIOSITY) {
+        const int least = *std::min_element(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(count));
+        std::vector<std::size_t> fresh;
+        for (std::size_t i = 0; i < count; ++i)
+            if (taken[i] == least) fresh.push_back(i);
+        pick = fresh[Pick(fresh.size())];
+    }
+    ++taken[pick];
+    return pick;
+}
+
+void Autoplay::Perform(const AutoplayQuiz::Move& move) {
+    if (move.kind == AutoplayQuiz::Move::Kind::Tap) {
+        Engine::Input::Tap(move.from);
+        ++choices_;
+    } else if (move.kind == AutoplayQuiz::Move::Kind::Drag) {
+        Drag(move.from, move.to);
+    }
+}
+
+void Autoplay::Drag(Engine::Vector2 from, Engine::Vector2 to) {
+    Engine::Input::PushPointerDown(from);
+    for (int step = 1; step <= 8; ++step) {
+        Frame();
+        Engine::Input::PushPointerMove(from + (to - from) * (static_cast<float>(step) / 8));
+    }
+    Frame();
+    Engine::Input::PushPointerUp(to);
+    ++choices_;
 }
 
 bool Autoplay::TapAny(const std::vector<Engine::SceneObject*>& targets) {

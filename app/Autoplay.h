@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayQuiz.h"
+
 namespace Vorlund::Engine {
 class SceneObject;
 class World;
@@ -28,6 +30,8 @@ public:
     static constexpr double STUCK_SECONDS = 90.0;
     // A case that leads to no window (its template is missing) is left at once.
     static constexpr double DEAD_END_SECONDS = 1.0;
+    // How often a board's pick goes to one of the items picked least on that board.
+    static constexpr double CURIOSITY = 0.7;
 
     Autoplay(Engine::World& world, std::ostream& out, std::uint32_t seed);
     ~Autoplay();
@@ -47,6 +51,9 @@ private:
 
     void Frame();
     void Act();
+    std::size_t PickItem(std::size_t count);
+    void Perform(const AutoplayQuiz::Move& move);
+    void Drag(Engine::Vector2 from, Engine::Vector2 to);
     bool TapAny(const std::vector<Engine::SceneObject*>& targets);
     bool PressOne(const std::vector<std::string>& operations);
     std::vector<Engine::SceneObject*> TouchableInScene() const;
@@ -61,6 +68,7 @@ private:
     std::uint64_t state_;
     std::unique_ptr<Counter> counter_;
     std::unique_ptr<AutoplayReact> react_;
+    AutoplayQuiz quizPlayer_;
     std::uint64_t frames_ = 0, choices_ = 0, visits_ = 0, stuck_ = 0, deadEnds_ = 0, addressesOpened_ = 0;
     double nextActionAt_ = 0, windowSince_ = 0;
     std::string window_, from_;
@@ -70,6 +78,7 @@ private:
     std::map<std::string, int> fails_;
     int successes_ = 0;
     std::map<std::string, Baseline> baselines_;
+    std::map<std::string, std::vector<int>> itemsTaken_;  // per board window, per item
     std::vector<std::string> leaks_;
 };
 
