@@ -13,4 +13,8 @@ void FloatingAction::ExecuteAction(int32_t) {
     Stick::Navigator::OpenPopup(Config::FLOATING_CASE);
 }
 
+void FloatingAction::ListOutcomes(std::vector<LevelOutcome>& out) const {
+    out.push_back(LevelOutcome::Popup(Config::FLOATING_CASE));
+}
+
 }  // namespace Vorlund::Brackwater
