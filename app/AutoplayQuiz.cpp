@@ -16,7 +16,6 @@
 #include "game/quizzes/ElevatorBreaker.h"
 #include "game/quizzes/ElevatorQuiz.h"
 #include "game/quizzes/ElevatorTool.h"
-#include "game/quizzes/Q3Police.h"
 #include "game/quizzes/Q4Boat.h"
 #include "game/quizzes/Q4Shark.h"
 #include "levels/island/Clock31.h"
@@ -40,9 +39,6 @@ constexpr double ANY_TOOL = 0.15;        // a tool picked without thinking, trie
 // lands somewhere near the shark, so the smaller a shark has shrunk the more taps miss it.
 constexpr double STRAY_EYE = 0.2;
 constexpr float TAP_SCATTER = 0.4f;   // world units around the shark's middle
-// The policemen: counted taps from the first moment, the left one first; now and then a
-// finger slips onto the other one.
-constexpr double SLIP = 0.05;
 // The clock: its hands go round by quick taps anywhere on its face.
 constexpr float FACE_SCATTER = 1.2f;
 // The rain: the small clouds are dropped onto the big one, not always quite on it.
@@ -116,8 +112,6 @@ std::optional<Move> AutoplayQuiz::Next(SceneObject* scene, const Roll& roll) {
         move = Elevator(*scene, roll);
     else if (scene->GetComponentInChildren<Brackwater::Q4Boat>())
         move = Sharks(*scene, roll);
-    else if (scene->GetComponentInChildren<Brackwater::Q3Police>())
-        move = Policemen(*scene, roll);
     else if (scene->GetComponentInChildren<Brackwater::Clock31>())
         move = Clock(*scene, roll);
     else if (scene->GetComponentInChildren<Brackwater::Cloud>())
@@ -189,27 +183,6 @@ std::optional<Move> AutoplayQuiz::Sharks(SceneObject& popup, const Roll& roll) {
             }
     }
     return Tap(Scattered(target->transform.Position(), TAP_SCATTER, roll));
-}
-
-// Exactly five taps on the left policeman, then five on the right one. What shows: the
-// policemen and the "N shots" counter over each once it has been hit.
-std::optional<Move> AutoplayQuiz::Policemen(SceneObject& popup, const Roll& roll) {
-    std::vector<Brackwater::Q3Police*> policemen = popup.GetComponentsInChildren<Brackwater::Q3Police>();
-    std::sort(policemen.begin(), policemen.end(), [](const auto* a, const auto* b) {
-        return a->transform().Position().x < b->transform().Position().x;
-    });
-    for (std::size_t i = 0; i < policemen.size(); ++i) {
-        const Engine::Text* counter = policemen[i]->shotText.Get();
-        const int shots = Shown(counter ? counter->gameObject() : nullptr) ? std::atoi(counter->text.c_str()) : 0;
-        if (shots >= Brackwater::Q3Police::SHOTS_FOR_DIE) continue;
-        const bool slip = policemen.size() > 1 && roll() < SLIP;
-        const SceneObject* target = policemen[slip ? (i + 1) % policemen.size() : i]->gameObject();
-        // The collider sits over the figure's feet; its middle is where a finger goes.
-        const auto* body = target->GetComponent<Engine::Collider2D>();
-        const Engine::Vector2 middle = body ? body->Bounds().Center() : Engine::Vector2{};
-        return body ? Tap({middle.x, middle.y, target->transform.Position().z}) : Tap(target->transform.Position());
-    }
-    return std::nullopt;  // all down: the result is up to the quiz's own panel
 }
 
 // A full turn of the clock's hands by taps on its face. What shows: the clock, until the turn

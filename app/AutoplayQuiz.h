@@ -34,7 +34,6 @@ public:
 private:
     std::optional<Move> Elevator(Engine::SceneObject& popup, const Roll& roll);
     std::optional<Move> Sharks(Engine::SceneObject& popup, const Roll& roll);
-    std::optional<Move> Policemen(Engine::SceneObject& popup, const Roll& roll);
     std::optional<Move> Clock(Engine::SceneObject& window, const Roll& roll);
     std::optional<Move> Clouds(Engine::SceneObject& window, const Roll& roll);
 

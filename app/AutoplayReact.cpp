@@ -51,7 +51,7 @@ AutoplayReact::Move AutoplayReact::Watch(bool inCase) {
         NewWindow(inCase);
     }
     // A board, a popup or a result panel ends the watching: those are picked from.
-    if (!window || !inCase || game.PopupName() != "none" || game.PanelShown() != "none" || game.OpenBoard()) {
+    if (!window || !inCase || game.PopupName() != "none" || game.PanelOrBoardShown()) {
         stillUntil_ = -1;
         hint_ = {};
         return {};

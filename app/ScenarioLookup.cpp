@@ -24,11 +24,25 @@ constexpr std::string_view SUCCESS_PANEL = "SuccessPanel";
 constexpr std::string_view BOARD = "Selection";
 constexpr std::string_view BOARD_ITEM = "ItemSelection";
 
-void Collect(const SceneObject& object, const Engine::ComponentType& type, std::vector<Component*>& found) {
-    if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
+// Calls `visit` on every enabled component of an active object under `object` (itself included)
+// until it returns true. The walk stops at inactive objects, so each object's own flag is enough.
+template <typename Visit>
+bool VisitActive(const SceneObject& object, Visit& visit) {
+    if (object.IsDestroyed() || !object.ActiveSelf()) return false;
     for (const auto& c : object.Components())
-        if (c->IsActiveAndEnabled() && type.isA(c.get())) found.push_back(c.get());
-    for (const auto& child : object.Children()) Collect(*child, type, found);
+        if (c->Enabled() && c->IsAlive() && visit(c.get())) return true;
+    for (const auto& child : object.Children())
+        if (VisitActive(*child, visit)) return true;
+    return false;
+}
+
+void Collect(const SceneObject& object, const Engine::ComponentType& type, std::vector<Component*>& found) {
+    if (!object.ActiveInHierarchy()) return;
+    auto add = [&](Component* c) {
+        if (type.isA(c)) found.push_back(c);
+        return false;
+    };
+    VisitActive(object, add);
 }
 
 const SceneObject& RootOf(const SceneObject& object) {
@@ -78,6 +92,18 @@ std::string ScenarioLookup::PanelShown() const {
     if (!OfType(FAIL_PANEL).empty()) return "fail";
     if (!OfType(SUCCESS_PANEL).empty()) return "success";
     return "none";
+}
+
+bool ScenarioLookup::PanelOrBoardShown() const {
+    const Engine::ComponentType* types[] = {Engine::ComponentRegistry::Find(FAIL_PANEL),
+                                            Engine::ComponentRegistry::Find(SUCCESS_PANEL),
+                                            Engine::ComponentRegistry::Find(BOARD)};
+    auto shown = [&types](Component* c) {
+        return std::any_of(std::begin(types), std::end(types), [c](const auto* type) { return type && type->isA(c); });
+    };
+    for (const auto& root : world_.Roots())
+        if (VisitActive(*root, shown)) return true;
+    return false;
 }
 
 SceneObject* ScenarioLookup::OpenBoard(std::string_view window) const {

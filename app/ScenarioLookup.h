@@ -22,6 +22,8 @@ public:
     std::string WindowName() const;  // "none" without one
     std::string PopupName() const;   // the top popup, "none" without one
     std::string PanelShown() const;  // "fail", "success" or "none"
+    // A result panel or a selection board is up: one walk of the scene, for per-frame watchers.
+    bool PanelOrBoardShown() const;
     // The selection board shown in the window named `window` (any window when empty).
     Engine::SceneObject* OpenBoard(std::string_view window = {}) const;
     // Item `number` (1 first) of the board: its cards in the board's order.

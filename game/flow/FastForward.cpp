@@ -52,9 +52,9 @@ void FastForward::Update() {
         if (Engine::SceneObject* board = window->Find(Case::SELECTION_CHILD); board && board->ActiveInHierarchy())
             Settle();
     FollowHold();
-    if (button) button->SetActive(!settled && seen && PlayOptions::IsFastForwardOn());
+    if (button) button->SetActive(!settled && seen && fastForwardOn);
     if (highlight) highlight->SetActive(engaged);
-    if (clockIcon) clockIcon->SetActive(shown && shown->isNormalCase && PlayOptions::IsRelaxedTimingOn());
+    if (clockIcon) clockIcon->SetActive(shown && shown->isNormalCase && relaxedTimingOn);
 }
 
 void FastForward::Follow(Case* window) {
@@ -63,6 +63,8 @@ void FastForward::Follow(Case* window) {
     caseId = window ? window->GetCaseId() : std::string();
     settled = !window || !window->isNormalCase;
     seen = !settled && PlayOptions::IsSceneSeen(caseId);
+    fastForwardOn = PlayOptions::IsFastForwardOn();
+    relaxedTimingOn = PlayOptions::IsRelaxedTimingOn();
 }
 
 void FastForward::Toggle() {

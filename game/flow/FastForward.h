@@ -53,6 +53,9 @@ private:
     Engine::Ref<Case> watched;
     std::string caseId;
     bool seen = false;     // seen before this showing: the button is offered
+    // The switches, read as the case shows (they live on Home): not from the store every step.
+    bool fastForwardOn = false;
+    bool relaxedTimingOn = false;
     bool settled = true;   // the outcome came (or no case shows)
     bool engaged = false;
     bool listening = false;
