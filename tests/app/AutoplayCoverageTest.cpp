@@ -33,19 +33,12 @@ std::set<std::string> StoryCases() {
     return cases;
 }
 
-// Cases no seed reaches yet. Behind the farmers' village (C51), reached through four right
-// picks in the island's thicket maze, the picks on its stake and after the rain clock are not
-// all drawn by these seeds. The "0" tree's lift (0.2.0.0.1.2) and the old wing's later boards
-// are met once or twice a seed, so which of their picks get drawn changes with every rule the
-// bot learns (one generator feeds all its choices): the lift's floors and the wing's picks
-// are reachable, only not drawn by these seeds now. A case leaves this list as soon as the bot
-// gets there.
-const std::set<std::string> NOT_REACHED_YET = {
-    "0.2.0.0.1.2", "0.2.0.0.1.2.1", "0.2.0.0.1.2.1.0", "0.2.0.0.1.2.2", "0.2.0.0.1.2.3", "0.2.0.0.1.2.4",
-    "0.2.0.0.1.2.4.1", "0.2.0.0.1.2.4.2", "0.2.0.0.1.2.4.2.1", "0.2.0.0.1.2.4.2.2", "0.2.0.0.1.2.4.2.3",
-    "0.2.0.0.3.1", "0.2.0.0.3.2.0.0.0.1", "0.2.0.0.3.2.0.0.0.2", "0.2.0.0.3.2.0.0.0.3.0.0.0.0.1",
-    "0.2.0.0.3.2.0.0.0.3.0.0.0.0.2", "C29", "C30", "C31", "C32", "C33", "C34",
-    "C48", "C51"};
+// Cases no seed reaches yet: the lift's fourth floor (0.2.0.0.1.2.4.2) and what lies behind
+// it. The lift is met once or twice a seed, so which of its picks get drawn changes with every
+// rule the bot learns (one generator feeds all its choices). A case leaves this list as soon
+// as the bot gets there.
+const std::set<std::string> NOT_REACHED_YET = {"0.2.0.0.1.2.4.2", "0.2.0.0.1.2.4.2.1", "0.2.0.0.1.2.4.2.2",
+                                               "0.2.0.0.1.2.4.2.3"};
 
 // "autoplay: 17 C7" names the window the bot entered.
 void AddEntered(const std::string& out, std::set<std::string>& entered) {
