@@ -256,7 +256,7 @@ TextureLibrary::Shown TextureLibrary::Find(std::string_view name, int width, int
             Collect(key, drawing);
             chosen = std::find_if(renders.begin(), renders.end(), [&](const Render& r) { return r.size == size && covers(r); });
         } else if (nearest == renders.end()) {
-            chosen = renders.begin() + (&RenderNow(key, drawing, size, area, part) - renders.data());
+            chosen = RenderNow(key, drawing, size, area, part);
         } else if (static_cast<long>(area.w) * area.h >= BACKGROUND_PIXELS) {
             chosen = nearest;
             if (!busy && background_ < BACKGROUND_RENDERS) {
@@ -265,7 +265,7 @@ TextureLibrary::Shown TextureLibrary::Find(std::string_view name, int width, int
                 chosen = renders.begin() + static_cast<long>(index);
             }
         } else if (renderedThisFrame_ < RENDERS_PER_FRAME) {
-            chosen = renders.begin() + (&RenderNow(key, drawing, size, area, part) - renders.data());
+            chosen = RenderNow(key, drawing, size, area, part);
         } else {
             chosen = nearest;
         }
@@ -295,15 +295,15 @@ void TextureLibrary::NoteSize(Drawing& drawing, Size size) {
         drawing.exactSizes.push_back(size);
 }
 
-TextureLibrary::Render& TextureLibrary::RenderNow(const std::string& name, Drawing& drawing, Size size, SDL_Rect area,
-                                                  Part part) {
+std::vector<TextureLibrary::Render>::iterator TextureLibrary::RenderNow(const std::string& name, Drawing& drawing,
+                                                                      Size size, SDL_Rect area, Part part) {
     ++renderedThisFrame_;
     NoteSize(drawing, size);
     Render render{size, area, part, nullptr, nullptr, frame_};
     SDL_Surface* surface = Rasterise(*drawing.source, drawing.frame, size, area);
     render.texture = Finish(surface, surface ? "" : IMG_GetError(), name, part == Part{});
     drawing.renders.push_back(render);
-    return drawing.renders.back();
+    return std::prev(drawing.renders.end());
 }
 
 void TextureLibrary::RenderInBackground(Drawing& drawing, Size size, SDL_Rect area, Part part) {

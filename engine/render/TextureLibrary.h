@@ -119,7 +119,9 @@ private:
     static void NoteSize(Drawing& drawing, Size size);  // among the exact sizes while they are few
     // The texture of a rendered surface (taken); null, with `error` logged, without one.
     SDL_Texture* Finish(SDL_Surface* surface, std::string_view error, const std::string& name, bool whole) const;
-    Render& RenderNow(const std::string& name, Drawing& drawing, Size size, SDL_Rect area, Part part);
+    // The new render, appended to the drawing's (iterators taken before it are stale).
+    std::vector<Render>::iterator RenderNow(const std::string& name, Drawing& drawing, Size size, SDL_Rect area,
+                                            Part part);
     void RenderInBackground(Drawing& drawing, Size size, SDL_Rect area, Part part);
     // `whole`: the picture's own size, registered for images sized by it.
     SDL_Texture* Upload(SDL_Surface* surface, const std::string& name, const std::filesystem::path& file,
