@@ -49,7 +49,12 @@ void GeometryBatch::Begin(SDL_Renderer* renderer, SDL_Surface* pixels) {
     pixels_ = SoftwareFill::Takes(pixels) ? pixels : nullptr;
     texture_ = nullptr;
     screen_ = {};
-    if (renderer_) SDL_RenderGetViewport(renderer_, &screen_);
+    software_ = false;
+    if (renderer_) {
+        SDL_RenderGetViewport(renderer_, &screen_);
+        SDL_RendererInfo info;
+        software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     vertices_.clear();
     indices_.clear();
     drawCalls_ = 0;

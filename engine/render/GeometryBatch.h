@@ -39,6 +39,8 @@ public:
     static int Segments(float radius);
     static std::optional<SDL_FRect> UprightRect(const Vector2 (&corners)[4]);
     std::size_t DrawCalls() const { return drawCalls_; }
+    // The renderer fills pixels on the CPU: a fill is cheap there, a draw call is not on a GPU.
+    bool Software() const { return software_; }
 
 private:
     void Use(SDL_Texture* texture);
@@ -54,6 +56,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     SDL_Rect screen_{};  // the viewport copies are clipped to
     SDL_Surface* pixels_ = nullptr;
+    bool software_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<int> polygonIndices_;

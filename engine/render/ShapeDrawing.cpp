@@ -18,7 +18,8 @@ Color Shaded(Color c, float shade) { return {c.r * shade, c.g * shade, c.b * sha
 
 // A side slice of an upright rectangle (corners p in target pixels, picture coordinates uv) as
 // one fill per line of the tile's middle row or column it shows: the software renderer fills
-// many times faster than it stretches a picture. False when the slice is not upright.
+// many times faster than it stretches a picture (a GPU stretches it in one call, and every fill
+// is a call of its own). False when the slice is not upright.
 bool FillSide(const Vector2 (&p)[4], const Vector2 (&uv)[4], const ShapeTile& tile, bool alongRow, Uint8 alpha,
               GeometryBatch& batch) {
     if (!GeometryBatch::UprightRect(p)) return false;
@@ -80,7 +81,8 @@ void ShapeDrawing::RoundedRect(Vector2 centre, Vector2 half, const ShapeStyle& s
                             m.Apply({xs[i], ys[j + 1]})};
             Vector2 uv[4] = {{us[i], vs[j]}, {us[i + 1], vs[j]}, {us[i + 1], vs[j + 1]}, {us[i], vs[j + 1]}};
             bool side = i == 1 || j == 1;
-            if (!side || !FillSide(p, uv, *tile, j == 1, alpha, batch)) batch.TexturedQuad(p, uv, tile->texture, tint);
+            if (!side || !batch.Software() || !FillSide(p, uv, *tile, j == 1, alpha, batch))
+                batch.TexturedQuad(p, uv, tile->texture, tint);
         }
 }
 
