@@ -147,11 +147,7 @@ bool GameRunner::Start() {
     // A device plays in real time, so headless runs keep the null backend's game time.
     if (s.window) s.audio = Engine::OpenAlAudioBackend::Choose();
     Engine::AudioBackend::Install(s.audio.get());
-    Brackwater::SoundBank::RegisterAll();
-    // Home's music plays from the first frame: made before it rather than in it; the other
-    // tracks in the background, so that no case waits for its music.
-    Brackwater::SoundBank::Prepare(Brackwater::BACKGROUND_TYPE::BG_HOME);
-    Brackwater::SoundBank::PrepareMusic();
+    Brackwater::SoundBank::StartUp();
 
     s.world.emplace();
     if (!s.window) {

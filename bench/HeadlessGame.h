@@ -27,8 +27,9 @@ namespace Vorlund::Bench {
 namespace fs = std::filesystem;
 
 // The game as a headless run starts it, on a fresh data folder: the profile store, the local
-// analytics and attribution files, the game scene with its controller, panels, sound and
-// notifications, the first window opened by the controller at the first frame.
+// analytics and attribution files, the game scene with its controller, panels, sound (its music
+// made ahead as the game has it) and notifications, the first window opened by the controller at
+// the first frame.
 struct HeadlessGame {
     fs::path data = fs::temp_directory_path() / ("tollybrook-bench-" + std::to_string(::getpid()));
     std::optional<Engine::KeyValueStore> store;
@@ -44,7 +45,7 @@ struct HeadlessGame {
         Engine::SkeletonLibrary::SetRoot(fs::path(TOLLYBROOK_RESOURCE_DIR) / "skeletons");
         store.emplace(Engine::DataFolder::File("profile.db"));
         Engine::Prefs::Install(&*store);
-        Brackwater::SoundBank::RegisterAll();
+        Brackwater::SoundBank::StartUp();
         Engine::Random::InitState(1);
         Engine::Clock::Install(&clock);
         world.emplace();

@@ -35,8 +35,11 @@ void SynthBuffer::Normalize(float peak) {
 
 AudioClipPtr SynthBuffer::ToClip(std::string name) const {
     std::vector<std::int16_t> pcm(samples_.size());
+    // Rounded half away from zero as lround does, without its call per sample (a track is a
+    // million of them, converted in the frame that first plays it): in double, x ± 0.5 is exact.
     std::transform(samples_.begin(), samples_.end(), pcm.begin(), [](float s) {
-        return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+        const double x = static_cast<double>(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
+        return static_cast<std::int16_t>(x + (x < 0 ? -0.5 : 0.5));
     });
     return std::make_shared<AudioClip>(std::move(name), std::move(pcm), sampleRate_);
 }

@@ -83,4 +83,10 @@ void SoundBank::RegisterAll() {
     for (Engine::AudioClipPtr& clip : MakeAll()) Engine::AudioClipRegistry::Register(std::move(clip));
 }
 
+void SoundBank::StartUp() {
+    RegisterAll();
+    Prepare(BACKGROUND_TYPE::BG_HOME);
+    PrepareMusic();
+}
+
 }  // namespace Vorlund::Brackwater

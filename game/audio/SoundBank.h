@@ -39,6 +39,9 @@ public:
     static void PrepareMusic();
     // Makes the registered track of `type` now, if it is not yet.
     static void Prepare(BACKGROUND_TYPE type);
+    // What the game does at start: every clip registered, Home's track made before the first
+    // frame (it plays from it), the others in the background, so that no case waits for its music.
+    static void StartUp();
 };
 
 }  // namespace Vorlund::Brackwater

@@ -143,6 +143,16 @@ TEST(SynthBufferTest, LevelledAndRoundedTo16Bits) {
     EXPECT_EQ((std::vector<std::int16_t>(clip->Pcm16Samples().begin(), clip->Pcm16Samples().end())),
               (std::vector<std::int16_t>{13107, -26214, 32767, 0}));
 
+    // Halves round away from zero; a hair below a half rounds down.
+    const std::vector<float> halves{0.5f / 32767, -0.5f / 32767, 1.5f / 32767, -2.5f / 32767,
+                                    std::nextafter(0.5f, 0.0f) / 32767};
+    SynthBuffer rounding(0.05f, 100);
+    std::copy(halves.begin(), halves.end(), rounding.Samples().begin());
+    std::vector<std::int16_t> expected;
+    for (float h : halves) expected.push_back(static_cast<std::int16_t>(std::lround(h * 32767.0f)));
+    AudioClipPtr rounded = rounding.ToClip("halves");
+    EXPECT_EQ((std::vector<std::int16_t>(rounded->Pcm16Samples().begin(), rounded->Pcm16Samples().end())), expected);
+
     SynthBuffer silence(0.1f, 100);
     silence.Normalize(0.8f);
     EXPECT_EQ(std::count(silence.Samples().begin(), silence.Samples().end(), 0.0f), 10);
