@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <utility>
 
 #include "app/AutoplayReact.h"
 #include "app/ScenarioLookup.h"
@@ -68,8 +69,14 @@ struct Autoplay::Counter final : Engine::ILogHandler {
         player.out_ << "autoplay: error in " << player.window_ << ": " << exception.what() << "\n";
         previous.LogException(exception, context);
     }
-    void Fail(const std::string& info) { ++player.fails_[info.substr(0, info.find('_', info.find('_') + 1))]; }
-    void Success(const std::string&) { ++player.successes_; }
+    void Fail(const std::string& info) {
+        ++player.fails_[info.substr(0, info.find('_', info.find('_') + 1))];
+        player.failedSincePick_ = true;
+    }
+    void Success(const std::string&) {
+        ++player.successes_;
+        player.ledOn_.insert(player.board_ + "|" + player.way_);
+    }
 
     Autoplay& player;
     Engine::ILogHandler& previous;
@@ -79,9 +86,10 @@ struct Autoplay::Counter final : Engine::ILogHandler {
 Autoplay::Autoplay(Engine::World& world, std::ostream& out, std::uint32_t seed)
     : world_(world),
       out_(out),
-      state_(0x9E3779B97F4A7C15ull ^ seed),
+      dice_(seed),
       counter_(std::make_unique<Counter>(*this)),
-      react_(std::make_unique<AutoplayReact>(world, [this] { return Uniform(); })) {
+      react_(std::make_unique<AutoplayReact>(world, dice_.Roller(AutoplayDice::Kind::Watch))),
+      quizRoll_(dice_.Roller(AutoplayDice::Kind::Quiz)) {
     Stick::Signals::Get<Brackwater::ShowFailSignal>().AddListener(counter_.get(), &Counter::Fail);
     Stick::Signals::Get<Brackwater::ShowSuccessSignal>().AddListener(counter_.get(), &Counter::Success);
     // The store and translation buttons would start a browser: the bot only counts them.
@@ -95,20 +103,6 @@ Autoplay::~Autoplay() {
     Engine::UrlOpener::SetLauncher({});
     Stick::Signals::Get<Brackwater::ShowFailSignal>().RemoveListener(counter_.get(), &Counter::Fail);
     Stick::Signals::Get<Brackwater::ShowSuccessSignal>().RemoveListener(counter_.get(), &Counter::Success);
-}
-
-// splitmix64: the player's choices never draw from the game's own generator, so a seed
-// plays the same game whether or not a bot watches it.
-double Autoplay::Uniform() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<double>(z >> 11) / 9007199254740992.0;
-}
-
-std::size_t Autoplay::Pick(std::size_t count) {
-    return std::min(count - 1, static_cast<std::size_t>(Uniform() * static_cast<double>(count)));
 }
 
 bool Autoplay::Run(std::uint64_t choices) {
@@ -128,7 +122,8 @@ bool Autoplay::Run(std::uint64_t choices) {
             Act();
             // A quiz is played with quick taps (six guards in two seconds); a scene is watched.
             const bool quiz = ScenarioLookup(world_).PopupName() != "none" || quizPlayer_.Playing();
-            nextActionAt_ = world_.Time() + (quiz ? 0.05 + Uniform() * 0.25 : 0.2 + Uniform() * 1.8);
+            const double pace = dice_.Uniform(AutoplayDice::Kind::Pace);
+            nextActionAt_ = world_.Time() + (quiz ? 0.05 + pace * 0.25 : 0.2 + pace * 1.8);
         }
         Frame();
         if (world_.Time() - windowSince_ > (window_ == "none" ? DEAD_END_SECONDS : STUCK_SECONDS)) {
@@ -167,7 +162,10 @@ void Autoplay::WindowChanged(const std::string& name) {
     window_ = name;
     windowSince_ = world_.Time();
     ++visits_;
-    cases_.insert(name);
+    // A window never entered before is news for the way last taken at each place on this trip.
+    if (cases_.insert(name).second)
+        for (const auto& [place, way] : trip_) fruitful_.insert(place + "|" + way);
+    if (name == "Home") trip_.clear();
     out_ << "autoplay: " << visits_ << " " << name << "\n";
     checkPending_ = true;  // once the window left behind is freed, at the end of this frame
 }
@@ -203,11 +201,14 @@ void Autoplay::Act() {
     std::erase_if(operations, [](const std::string& op) { return !Allowed(op); });
     const std::string panel = game.PanelShown();
     if (panel == "fail") {
-        std::vector<std::string> retry;
+        std::vector<std::string> retry, elsewhere;
         for (const auto& op : operations)
-            if (op.find("TryAgain") != std::string::npos) retry.push_back(op);
-        if (!retry.empty() && Uniform() < 0.9 && PressOne(retry)) return;
-        PressOne(operations);
+            (op.find("TryAgain") != std::string::npos ? retry : elsewhere).push_back(op);
+        // A retry goes back to the board last picked from: once each of its ways has been seen
+        // to end in a fail, a player checking the story mostly goes elsewhere.
+        const double chance = AtDeadEnd() ? RETRY_DEAD_END : RETRY;
+        if (!retry.empty() && dice_.Uniform(AutoplayDice::Kind::Leave) < chance && PressOne(retry)) return;
+        if (!PressOne(elsewhere)) PressOne(retry);
         return;
     }
     if (panel == "success") {
@@ -217,33 +218,42 @@ void Autoplay::Act() {
     // The quizzes and mechanics a random finger cannot win are played by their own rules.
     Engine::SceneObject* scene = game.TopPopup();
     if (!scene) scene = Stick::Navigator::CurrentWindow();
-    if (const auto move = quizPlayer_.Next(scene, [this] { return Uniform(); })) {
+    if (const auto move = quizPlayer_.Next(scene, quizRoll_)) {
         Perform(*move);
         return;
     }
     if (Engine::SceneObject* board = game.OpenBoard(); board && game.PopupName() == "none") {
         std::size_t count = 0;
         game.BoardItem(*board, 1, count);
-        if (count > 0 && Uniform() < 0.9) {
-            if (Engine::SceneObject* item = game.BoardItem(*board, static_cast<int>(PickItem(count)) + 1, count))
+        if (count > 0 && dice_.Uniform(AutoplayDice::Kind::Board) < 0.9) {
+            std::vector<std::string> items;
+            for (std::size_t i = 1; i <= count; ++i) items.push_back("item " + std::to_string(i));
+            const int number = static_cast<int>(TakeBoardWay(std::move(items))) + 1;
+            if (Engine::SceneObject* item = game.BoardItem(*board, number, count))
                 if (TapAny({item})) return;
         }
         PressOne(operations);
         return;
     }
     const std::vector<Engine::SceneObject*> touchable = TouchableInScene();
-    const double roll = Uniform();
+    constexpr auto TAP = AutoplayDice::Kind::SceneTap;
+    const double roll = dice_.Uniform(TAP);
     if (!touchable.empty() && roll < 0.1) {
         // A drag from one thing to another: clouds to clouds, a boat to the shore.
         std::string problem;
-        const auto from = ScenarioTap::PointFor(world_, *touchable[Pick(touchable.size())], problem);
-        const auto to = ScenarioTap::PointFor(world_, *touchable[Pick(touchable.size())], problem);
+        const auto from = ScenarioTap::PointFor(world_, *touchable[dice_.Pick(TAP, touchable.size())], problem);
+        const auto to = ScenarioTap::PointFor(world_, *touchable[dice_.Pick(TAP, touchable.size())], problem);
         if (from && to) {
             Drag(*from, *to);
             return;
         }
     }
-    if (!touchable.empty() && roll < 0.75 && TapAny({touchable[Pick(touchable.size())]})) return;
+    if (!touchable.empty() && roll < 0.75) {
+        // Things are told apart by name: the gun and the mask on the shelf, not their order.
+        std::vector<std::string> names;
+        for (const Engine::SceneObject* thing : touchable) names.push_back(thing->name);
+        if (TapAny({touchable[LeastTried(names, TAP)]})) return;
+    }
     // Some scenes take a press anywhere (the shark's lunge): a player pokes the screen.
     if (touchable.empty() && roll < 0.5 && game.PopupName() == "none" && IsCase(game.WindowName())) {
         Engine::Input::Tap({static_cast<float>(Engine::Screen::Width()) * 0.5f,
@@ -256,33 +266,64 @@ void Autoplay::Act() {
     for (const auto& op : operations)
         if (op == "StartGame" || op.rfind("Close", 0) == 0 || op == "GoToFirstCase" || op == "OpenFirstChapter")
             onward.push_back(op);
-    if (!onward.empty() && Uniform() < 0.35 && PressOne(onward)) return;
+    if (!onward.empty() && dice_.Uniform(AutoplayDice::Kind::Leave) < 0.35 && PressOne(onward)) return;
     // Scenes mostly play by themselves; the menus need their buttons.
     if (game.PopupName() != "none" || operations.size() > 0) {
         if (IsCase(game.WindowName())) {
             // A quiz's own buttons (its retry, its Next) are pressed sooner than the board's.
-            if (Uniform() < (game.PopupName() != "none" ? 0.4 : 0.1)) PressOne(operations);
+            if (dice_.Uniform(AutoplayDice::Kind::Leave) < (game.PopupName() != "none" ? 0.4 : 0.1))
+                PressOne(operations);
         } else {
             PressOne(operations);
         }
     }
 }
 
-// A player out to see the story mostly takes a way this board has not shown yet; the rest of
-// the time any way, so the well-trodden paths are walked again too.
-std::size_t Autoplay::PickItem(std::size_t count) {
-    std::vector<int>& taken = itemsTaken_[window_];
-    taken.resize(std::max(taken.size(), count), 0);
-    std::size_t pick = Pick(count);
-    if (Uniform() < CURIOSITY) {
-        const int least = *std::min_element(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(count));
-        std::vector<std::size_t> fresh;
-        for (std::size_t i = 0; i < count; ++i)
-            if (taken[i] == least) fresh.push_back(i);
-        pick = fresh[Pick(fresh.size())];
+// A player out to see the story mostly takes a way this place (a board's items, the things
+// a scene lets him touch) has not shown yet; the rest of the time any way, so the well-trodden
+// paths are walked again too.
+std::size_t Autoplay::LeastTried(const std::vector<std::string>& ways, AutoplayDice::Kind kind) {
+    // The place is what is shown on top: a popup (the map, a quiz) or else the window.
+    const std::string popup = ScenarioLookup(world_).PopupName();
+    const std::string place = popup == "none" ? window_ : popup;
+    // Ways never taken come first, then those that showed something new the last time, then
+    // the least taken: (rank, times taken), the smaller the sooner.
+    std::vector<std::pair<int, int>> order;
+    for (const std::string& way : ways) {
+        const auto it = tried_.find(place + "|" + way);
+        const int taken = it == tried_.end() ? 0 : it->second;
+        order.emplace_back(taken == 0 ? 0 : fruitful_.count(place + "|" + way) ? 1 : 2, taken);
     }
-    ++taken[pick];
+    std::size_t pick = dice_.Pick(kind, ways.size());
+    if (dice_.Uniform(kind) < CURIOSITY) {
+        const auto best = *std::min_element(order.begin(), order.end());
+        std::vector<std::size_t> fresh;
+        for (std::size_t i = 0; i < ways.size(); ++i)
+            if (order[i] == best) fresh.push_back(i);
+        pick = fresh[dice_.Pick(kind, fresh.size())];
+    }
+    ++tried_[place + "|" + ways[pick]];
+    fruitful_.erase(place + "|" + ways[pick]);
+    trip_[place] = ways[pick];
     return pick;
+}
+
+std::size_t Autoplay::TakeBoardWay(std::vector<std::string> ways) {
+    // The way taken before led on if another board came without a fail on the way.
+    if (!failedSincePick_ && window_ != board_) ledOn_.insert(board_ + "|" + way_);
+    failedSincePick_ = false;
+    const std::size_t pick = LeastTried(ways, AutoplayDice::Kind::Board);
+    board_ = window_;
+    way_ = ways[pick];
+    boardWays_ = std::move(ways);
+    return pick;
+}
+
+bool Autoplay::AtDeadEnd() const {
+    return std::all_of(boardWays_.begin(), boardWays_.end(), [this](const std::string& way) {
+        const auto taken = tried_.find(board_ + "|" + way);
+        return taken != tried_.end() && taken->second >= DEAD_END_TRIES && !ledOn_.count(board_ + "|" + way);
+    });
 }
 
 void Autoplay::Perform(const AutoplayQuiz::Move& move) {
@@ -319,7 +360,17 @@ bool Autoplay::TapAny(const std::vector<Engine::SceneObject*>& targets) {
 
 bool Autoplay::PressOne(const std::vector<std::string>& operations) {
     if (operations.empty()) return false;
-    return TapAny(ScenarioLookup(world_).ButtonsFor(operations[Pick(operations.size())]));
+    ScenarioLookup game(world_);
+    const std::string& operation = operations[dice_.Pick(AutoplayDice::Kind::Leave, operations.size())];
+    std::vector<Engine::SceneObject*> buttons = game.ButtonsFor(operation);
+    // On the map a chapter's pin is chosen by name, the least opened first.
+    if (buttons.size() > 1 && game.PopupName() == "Map") {
+        std::vector<std::string> names;
+        for (const Engine::SceneObject* button : buttons) names.push_back(button->name);
+        const auto first = static_cast<std::ptrdiff_t>(LeastTried(names, AutoplayDice::Kind::Leave));
+        std::rotate(buttons.begin(), buttons.begin() + first, buttons.end());
+    }
+    return TapAny(buttons);
 }
 
 // What the window or the top popup lets a finger touch in the scene itself.

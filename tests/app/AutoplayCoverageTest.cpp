@@ -14,8 +14,7 @@ using namespace Vorlund::Testing;
 
 namespace {
 
-// Bots on these seeds, each from a first start, between them enter every case of the story
-// they can reach.
+// Bots on these seeds, each from a first start, between them enter every case of the story.
 constexpr int FIRST_SEED = 1;
 constexpr int SEEDS = 12;
 constexpr const char* CHOICES = "3000";
@@ -33,13 +32,6 @@ std::set<std::string> StoryCases() {
     return cases;
 }
 
-// Cases no seed reaches yet: the lift's fourth floor (0.2.0.0.1.2.4.2) and what lies behind
-// it. The lift is met once or twice a seed, so which of its picks get drawn changes with every
-// rule the bot learns (one generator feeds all its choices). A case leaves this list as soon
-// as the bot gets there.
-const std::set<std::string> NOT_REACHED_YET = {"0.2.0.0.1.2.4.2", "0.2.0.0.1.2.4.2.1", "0.2.0.0.1.2.4.2.2",
-                                               "0.2.0.0.1.2.4.2.3"};
-
 // "autoplay: 17 C7" names the window the bot entered.
 void AddEntered(const std::string& out, std::set<std::string>& entered) {
     std::istringstream in(out);
@@ -53,7 +45,7 @@ void AddEntered(const std::string& out, std::set<std::string>& entered) {
 
 // A scene the bot cannot finish cuts off everything behind it, so this finds a mechanic the
 // random player never gets through as much as a missing template.
-TEST(AutoplayCoverageTest, SomeSeedEntersEveryCaseOfTheStoryItCanReach) {
+TEST(AutoplayCoverageTest, SomeSeedEntersEveryCaseOfTheStory) {
     const std::set<std::string> cases = StoryCases();
     ASSERT_EQ(cases.size(), 110u);
     std::set<std::string> entered;
@@ -74,7 +66,7 @@ TEST(AutoplayCoverageTest, SomeSeedEntersEveryCaseOfTheStoryItCanReach) {
     }
     std::string missed;
     for (const std::string& name : cases)
-        if (!entered.count(name) && !NOT_REACHED_YET.count(name)) missed += " " + name;
+        if (!entered.count(name)) missed += " " + name;
     EXPECT_EQ(missed, "") << "no seed entered these cases";
 }
 
