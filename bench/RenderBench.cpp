@@ -11,9 +11,10 @@ using namespace Vorlund::Engine;
 
 namespace {
 
-// One frame of a window drawn by the software renderer at the reference size, after a
-// second of play.
-void DrawWindow(benchmark::State& state, const char* name) {
+// A window drawn by the software renderer at the reference size, after a second of play.
+// `moving`: the world steps a frame before each drawing (not timed), which draws what changed;
+// otherwise the same frame is drawn whole again and again.
+void DrawWindow(benchmark::State& state, const char* name, bool moving) {
     Random::InitState(1);
     World world;
     Template* window = TemplateLibrary::Load(name);
@@ -23,22 +24,36 @@ void DrawWindow(benchmark::State& state, const char* name) {
     }
     world.RunFor(1);
     OffscreenTarget target(Screen::Width(), Screen::Height());
-    auto& renderer = world.System<Renderer>();
+    Renderer renderer(world);  // not the world's: its steps do not draw
     renderer.SetTarget(target.Renderer(), target.Area(), target.Surface());
     renderer.Draw();  // texts rendered once, as in every later frame
+    double changed = 0;
     for (auto _ : state) {
-        renderer.Draw();
+        if (moving) {
+            state.PauseTiming();
+            world.Tick(World::FIXED_STEP);
+            state.ResumeTiming();
+            renderer.Draw();
+            changed += static_cast<double>(renderer.LastChanged().w) * renderer.LastChanged().h;
+        } else {
+            renderer.Redraw();
+        }
         benchmark::DoNotOptimize(target.Surface()->pixels);
     }
     state.counters["drawCalls"] = static_cast<double>(renderer.LastDrawCalls());
+    if (moving)
+        state.counters["changedShare"] =
+            changed / static_cast<double>(state.iterations()) / (Screen::Width() * static_cast<double>(Screen::Height()));
     renderer.Detach();
 }
 // The showcase: rigs, sprites, a fire, texts, a button.
-void BM_DrawFrame(benchmark::State& state) { DrawWindow(state, "Showcase"); }
+void BM_DrawFrame(benchmark::State& state) { DrawWindow(state, "Showcase", true); }
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+void BM_DrawWholeFrame(benchmark::State& state) { DrawWindow(state, "Showcase", false); }
+BENCHMARK(BM_DrawWholeFrame)->Unit(benchmark::kMillisecond);
 
 // Home: a brick scene under the interface kit's shapes, icons and lettering.
-void BM_DrawHomeFrame(benchmark::State& state) { DrawWindow(state, "Home"); }
+void BM_DrawHomeFrame(benchmark::State& state) { DrawWindow(state, "Home", true); }
 BENCHMARK(BM_DrawHomeFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

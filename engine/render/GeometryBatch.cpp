@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/render/SoftwareFill.h"
+#include "engine/render/TextureFacts.h"
 
 namespace Vorlund::Engine {
 
@@ -58,7 +59,43 @@ void GeometryBatch::Begin(SDL_Renderer* renderer, SDL_Surface* pixels) {
     vertices_.clear();
     indices_.clear();
     drawCalls_ = 0;
+    recording_ = false;
+    clip_.reset();
 }
+
+void GeometryBatch::Record() {
+    std::swap(frame_, before_);
+    frame_.Clear();
+    recording_ = true;
+}
+
+std::vector<SDL_Rect> GeometryBatch::Changed() const { return frame_.Changed(before_, {0, 0, screen_.w, screen_.h}); }
+
+void GeometryBatch::Replay(const SDL_Rect* clip) {
+    recording_ = false;
+    if (clip) {
+        clip_ = *clip;
+        SDL_RenderSetClipRect(renderer_, clip);
+    }
+    for (const DrawList::Draw& d : frame_.Draws()) {
+        if (clip && !SDL_HasIntersection(&d.box, clip)) continue;
+        switch (d.op) {
+            case DrawList::Op::TRIANGLE: DrawTriangle(d.p[0], d.p[1], d.p[2], d.color); break;
+            case DrawList::Op::QUAD: DrawQuad(d.p, d.color); break;
+            case DrawList::Op::TEXTURED: DrawTextured(d.p, d.uv, d.texture, d.color); break;
+            case DrawList::Op::ELLIPSE: DrawEllipse(d.p[0], d.p[1], d.p[2], d.color); break;
+            case DrawList::Op::LINE: DrawLine(d.p[0], d.p[1], d.width, d.color); break;
+            case DrawList::Op::POLYGON: DrawPolygon(frame_.Outline(d), d.color); break;
+        }
+    }
+    if (clip) {
+        Flush();
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        clip_.reset();
+    }
+}
+
+void GeometryBatch::Keep(const DrawList::Draw& draw, std::span<const Vector2> outline) { frame_.Add(draw, outline); }
 
 void GeometryBatch::Flush() {
     if (renderer_ && !indices_.empty()) {
@@ -102,6 +139,11 @@ void GeometryBatch::FillConvex(int first) {
 }
 
 void GeometryBatch::Triangle(Vector2 a, Vector2 b, Vector2 c, SDL_Color color) {
+    if (recording_) return Keep({.op = DrawList::Op::TRIANGLE, .color = color, .p = {a, b, c}});
+    DrawTriangle(a, b, c, color);
+}
+
+void GeometryBatch::DrawTriangle(Vector2 a, Vector2 b, Vector2 c, SDL_Color color) {
     Use(nullptr);
     int i = Vertex(a, color);
     Vertex(b, color);
@@ -122,6 +164,11 @@ std::optional<SDL_FRect> GeometryBatch::UprightRect(const Vector2 (&p)[4]) {
 }
 
 void GeometryBatch::Quad(const Vector2 (&p)[4], SDL_Color color) {
+    if (recording_) return Keep({.op = DrawList::Op::QUAD, .color = color, .p = {p[0], p[1], p[2], p[3]}});
+    DrawQuad(p, color);
+}
+
+void GeometryBatch::DrawQuad(const Vector2 (&p)[4], SDL_Color color) {
     // The software rasteriser fills triangles pixel by pixel; a rectangle fill is many
     // times faster, and SDL keeps it in order with the geometry around it.
     if (auto rect = UprightRect(p)) {
@@ -136,10 +183,12 @@ void GeometryBatch::Quad(const Vector2 (&p)[4], SDL_Color color) {
             SDL_RenderFlush(renderer_);
             SDL_Rect whole{static_cast<int>(rect->x), static_cast<int>(rect->y), static_cast<int>(rect->w),
                            static_cast<int>(rect->h)};
-            const SDL_Rect screen{0, 0, screen_.w, screen_.h};
+            const SDL_Rect screen = clip_.value_or(SDL_Rect{0, 0, screen_.w, screen_.h});
             SDL_Rect visible;
             if (SDL_IntersectRect(&whole, &screen, &visible)) {
                 visible.x += screen_.x, visible.y += screen_.y;
+                // The renderer leaves its last clip on the picture; this one is cut already.
+                SDL_SetClipRect(pixels_, nullptr);
                 SoftwareFill::Blend(pixels_, visible, color);
             }
             return;
@@ -156,9 +205,10 @@ void GeometryBatch::Quad(const Vector2 (&p)[4], SDL_Color color) {
     indices_.insert(indices_.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
 }
 
-bool GeometryBatch::CopyUpright(const Vector2 (&p)[4], const Vector2 (&uv)[4], SDL_Texture* texture, SDL_Color tint) {
+std::optional<GeometryBatch::UprightCopy> GeometryBatch::PlanUpright(const Vector2 (&p)[4], const Vector2 (&uv)[4],
+                                                                      SDL_Texture* texture, const SDL_Rect& screen) {
     std::optional<SDL_FRect> rect = UprightRect(p);
-    if (!rect) return false;
+    if (!rect) return std::nullopt;
     auto corner = [&](float x, float y) {
         for (int i = 0; i < 4; ++i)
             if (std::fabs(p[i].x - x) < SAME_PIXEL && std::fabs(p[i].y - y) < SAME_PIXEL) return i;
@@ -176,7 +226,7 @@ bool GeometryBatch::CopyUpright(const Vector2 (&p)[4], const Vector2 (&uv)[4], S
     if (std::fabs(uv[a].y - uv[b].y) > SAME_PIXEL) {
         angle = 90;
         a = topRight, b = bottomRight, c = topLeft;
-        if (std::fabs(uv[a].y - uv[b].y) > SAME_PIXEL) return false;
+        if (std::fabs(uv[a].y - uv[b].y) > SAME_PIXEL) return std::nullopt;
     }
     int flip = (uv[a].x > uv[b].x ? SDL_FLIP_HORIZONTAL : 0) | (uv[a].y > uv[c].y ? SDL_FLIP_VERTICAL : 0);
     // Whole pixels: a copy at its own size is then a plain blit. Edges, not sizes, are
@@ -192,20 +242,33 @@ bool GeometryBatch::CopyUpright(const Vector2 (&p)[4], const Vector2 (&uv)[4], S
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     int x0 = static_cast<int>(std::lround(u0 * w)), x1 = static_cast<int>(std::lround(u1 * w));
     int y0 = static_cast<int>(std::lround(v0 * h)), y1 = static_cast<int>(std::lround(v1 * h));
-    SDL_Rect src{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
-    bool scaled = std::lround(dst.w) != src.w || std::lround(dst.h) != src.h;
-    if (angle == 0 && scaled && !ClipToScreen(dst, src, flip)) return true;
+    UprightCopy copy{{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)}, dst, angle, flip, false, true};
+    copy.scaled = std::lround(dst.w) != copy.src.w || std::lround(dst.h) != copy.src.h;
+    if (angle == 0 && copy.scaled) copy.shown = ClipToScreen(copy.dst, copy.src, flip, screen);
+    return copy;
+}
+
+bool GeometryBatch::CopyUpright(const Vector2 (&p)[4], const Vector2 (&uv)[4], SDL_Texture* texture, SDL_Color tint) {
+    std::optional<UprightCopy> copy = PlanUpright(p, uv, texture, screen_);
+    if (!copy) return false;
+    if (!copy->shown) return true;
     Flush();
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // An opaque picture copied at full strength overwrites what is under it: a row copy in
+    // software instead of a blend of every pixel. The copy keeps the mode it was queued with.
+    const bool overwrite = software_ && tint.a == 255 && TextureFacts::Opaque(texture);
+    if (overwrite) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyExF(renderer_, texture, &copy->src, &copy->dst, copy->angle, nullptr,
+                      static_cast<SDL_RendererFlip>(copy->flip));
+    if (overwrite) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++drawCalls_;
     return true;
 }
 
-bool GeometryBatch::ClipToScreen(SDL_FRect& dst, SDL_Rect& src, int flip) const {
-    if (screen_.w <= 0 || screen_.h <= 0) return true;
-    const float right = static_cast<float>(screen_.w), bottom = static_cast<float>(screen_.h);
+bool GeometryBatch::ClipToScreen(SDL_FRect& dst, SDL_Rect& src, int flip, const SDL_Rect& screen) {
+    if (screen.w <= 0 || screen.h <= 0) return true;
+    const float right = static_cast<float>(screen.w), bottom = static_cast<float>(screen.h);
     if (dst.x >= right || dst.y >= bottom || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) return false;
     if (dst.x < 0 || dst.x + dst.w > right) ClipAxis(dst.x, dst.w, src.x, src.w, 0, right, flip & SDL_FLIP_HORIZONTAL);
     if (dst.y < 0 || dst.y + dst.h > bottom) ClipAxis(dst.y, dst.h, src.y, src.h, 0, bottom, flip & SDL_FLIP_VERTICAL);
@@ -213,6 +276,21 @@ bool GeometryBatch::ClipToScreen(SDL_FRect& dst, SDL_Rect& src, int flip) const 
 }
 
 void GeometryBatch::TexturedQuad(const Vector2 (&p)[4], const Vector2 (&uv)[4], SDL_Texture* texture, SDL_Color tint) {
+    if (recording_) {
+        std::optional<UprightCopy> copy = PlanUpright(p, uv, texture, screen_);
+        if (copy && !copy->shown) return;
+        return Keep({.op = DrawList::Op::TEXTURED,
+                     .clipExact = copy && copy->angle == 0 && !copy->scaled,
+                     .color = tint,
+                     .texture = texture,
+                     .serial = TextureFacts::Serial(texture),
+                     .p = {p[0], p[1], p[2], p[3]},
+                     .uv = {uv[0], uv[1], uv[2], uv[3]}});
+    }
+    DrawTextured(p, uv, texture, tint);
+}
+
+void GeometryBatch::DrawTextured(const Vector2 (&p)[4], const Vector2 (&uv)[4], SDL_Texture* texture, SDL_Color tint) {
     if (CopyUpright(p, uv, texture, tint)) return;
     Use(texture);
     int i = Vertex(p[0], tint, uv[0]);
@@ -221,6 +299,11 @@ void GeometryBatch::TexturedQuad(const Vector2 (&p)[4], const Vector2 (&uv)[4], 
 }
 
 void GeometryBatch::Ellipse(Vector2 centre, Vector2 axisX, Vector2 axisY, SDL_Color color) {
+    if (recording_) return Keep({.op = DrawList::Op::ELLIPSE, .color = color, .p = {centre, axisX, axisY}});
+    DrawEllipse(centre, axisX, axisY, color);
+}
+
+void GeometryBatch::DrawEllipse(Vector2 centre, Vector2 axisX, Vector2 axisY, SDL_Color color) {
     Use(nullptr);
     int segments = Segments(std::max(axisX.Length(), axisY.Length()));
     int first = static_cast<int>(vertices_.size());
@@ -236,10 +319,15 @@ void GeometryBatch::Circle(Vector2 centre, float radius, SDL_Color color) {
 }
 
 void GeometryBatch::Line(Vector2 from, Vector2 to, float width, SDL_Color color) {
+    if (recording_) return Keep({.op = DrawList::Op::LINE, .color = color, .p = {from, to}, .width = width});
+    DrawLine(from, to, width, color);
+}
+
+void GeometryBatch::DrawLine(Vector2 from, Vector2 to, float width, SDL_Color color) {
     float radius = width * 0.5f;
     Vector2 d = to - from;
     float length = d.Length();
-    if (length < 1e-4f) return Circle(from, radius, color);
+    if (length < 1e-4f) return DrawEllipse(from, {radius, 0}, {0, radius}, color);
     Use(nullptr);
     float angle = std::atan2(d.y, d.x);
     // Half a circle's segments for each cap; the caps' straight sides are the stroke's edges.
@@ -258,6 +346,11 @@ void GeometryBatch::Line(Vector2 from, Vector2 to, float width, SDL_Color color)
 
 void GeometryBatch::Polygon(std::span<const Vector2> outline, SDL_Color color) {
     if (outline.size() < 3) return;
+    if (recording_) return Keep({.op = DrawList::Op::POLYGON, .color = color}, outline);
+    DrawPolygon(outline, color);
+}
+
+void GeometryBatch::DrawPolygon(std::span<const Vector2> outline, SDL_Color color) {
     Use(nullptr);
     polygonIndices_.clear();
     triangulator_.Triangulate(outline, polygonIndices_);

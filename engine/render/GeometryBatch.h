@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/PolygonTriangulator.h"
 
 namespace Vorlund::Engine {
@@ -13,6 +14,8 @@ namespace Vorlund::Engine {
 // Triangles in target pixels (origin top-left, y down), gathered into buffers that are
 // reused every frame and sent to SDL_RenderGeometry in as few calls as the order of
 // drawing allows: a change of texture sends what came before it.
+// A software renderer's frame is recorded first (Record) and drawn by Replay, whole or only
+// where it differs from the frame before: the target keeps its pixels between frames.
 class GeometryBatch {
 public:
     // How far a curve may stray from the true circle, in pixels.
@@ -22,6 +25,15 @@ public:
     void Begin(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr);
     // Sends everything gathered so far.
     void Flush();
+
+    // From here to Replay the draws are kept, not drawn.
+    void Record();
+    // The parts of the screen (viewport pixels) where the recorded frame can differ from the
+    // one recorded before it; none when nothing does.
+    std::vector<SDL_Rect> Changed() const;
+    // Draws the recorded frame (again, if called again), only what reaches into `clip` and
+    // clipped to it when given.
+    void Replay(const SDL_Rect* clip);
 
     void Triangle(Vector2 a, Vector2 b, Vector2 c, SDL_Color color);
     // Corners in order around the quad. Upright ones are filled as rectangles.
@@ -43,11 +55,29 @@ public:
     bool Software() const { return software_; }
 
 private:
+    // How an upright textured quad is copied as a rectangle.
+    struct UprightCopy {
+        SDL_Rect src;
+        SDL_FRect dst;
+        double angle;
+        int flip;
+        bool scaled;
+        bool shown;  // false: nothing of it is on the screen
+    };
+    static std::optional<UprightCopy> PlanUpright(const Vector2 (&corners)[4], const Vector2 (&uv)[4], SDL_Texture* texture,
+                                                  const SDL_Rect& screen);
+    void Keep(const DrawList::Draw& draw, std::span<const Vector2> outline = {});
+    void DrawTriangle(Vector2 a, Vector2 b, Vector2 c, SDL_Color color);
+    void DrawQuad(const Vector2 (&corners)[4], SDL_Color color);
+    void DrawTextured(const Vector2 (&corners)[4], const Vector2 (&uv)[4], SDL_Texture* texture, SDL_Color tint);
+    void DrawEllipse(Vector2 centre, Vector2 axisX, Vector2 axisY, SDL_Color color);
+    void DrawLine(Vector2 from, Vector2 to, float width, SDL_Color color);
+    void DrawPolygon(std::span<const Vector2> outline, SDL_Color color);
     void Use(SDL_Texture* texture);
     bool CopyUpright(const Vector2 (&corners)[4], const Vector2 (&uv)[4], SDL_Texture* texture, SDL_Color tint);
     // A scaled copy reaching past the screen makes the software renderer scale all of it into a
     // scratch picture first: it is narrowed to the source pixels on the screen. False when none is.
-    bool ClipToScreen(SDL_FRect& dst, SDL_Rect& src, int flip) const;
+    static bool ClipToScreen(SDL_FRect& dst, SDL_Rect& src, int flip, const SDL_Rect& screen);
     int Vertex(Vector2 p, SDL_Color color, Vector2 uv = {});
     // Fills the convex outline made of the vertices added since `first`, in order around it.
     void FillConvex(int first);
@@ -57,6 +87,9 @@ private:
     SDL_Rect screen_{};  // the viewport copies are clipped to
     SDL_Surface* pixels_ = nullptr;
     bool software_ = false;
+    bool recording_ = false;
+    std::optional<SDL_Rect> clip_;  // while replaying a part of the screen
+    DrawList frame_, before_;  // recorded now; replayed last
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<int> polygonIndices_;

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/visual/Camera.h"
@@ -16,6 +17,7 @@ void Renderer::SetTarget(SDL_Renderer* renderer, SDL_Rect viewport, SDL_Surface*
     pixels_ = renderer ? pixels : nullptr;
     viewport_ = viewport;
     drewFrame_ = false;
+    lastPicture_ = {};
     textures_.Use(renderer);
     texts_.Use(renderer);
     shapes_.Use(renderer);
@@ -51,15 +53,7 @@ void Renderer::DrawOldPicture() {
     SDL_RenderCopy(target_, oldPicture_, nullptr, &screen);
 }
 
-void Renderer::Draw() {
-    if (!target_) return;
-    if (auto* transition = world_.FindSystem<ScreenTransition>(); transition && transition->TakeRequest())
-        KeepOldPicture();
-    Camera* camera = Camera::Main();
-    SDL_Color background = ToSdlColor(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
-    int outputW = 0, outputH = 0;
-    SDL_GetRendererOutputSize(target_, &outputW, &outputH);
-    bool bars = viewport_.w < outputW || viewport_.h < outputH;
+void Renderer::Clear(SDL_Color background, bool bars) {
     SDL_RenderSetViewport(target_, nullptr);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     SDL_Color clear = bars ? SDL_Color{0, 0, 0, 255} : background;
@@ -72,11 +66,74 @@ void Renderer::Draw() {
         SDL_RenderFillRect(target_, &screen);
     }
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+}
 
+void Renderer::Redraw() {
+    if (!target_ || !drewFrame_ || lastPicture_.outputW == 0) return;
+    SDL_RenderSetViewport(target_, &viewport_);
     batch_.Begin(target_, pixels_);
+    if (!batch_.Software()) return;
+    Clear(lastPicture_.background, viewport_.w < lastPicture_.outputW || viewport_.h < lastPicture_.outputH);
+    batch_.Replay(nullptr);
+    batch_.Flush();
+    if (oldPicture_) DrawOldPicture();
+    lastChanged_ = {0, 0, viewport_.w, viewport_.h};
+}
+
+void Renderer::Draw() {
+    if (!target_) return;
+    if (auto* transition = world_.FindSystem<ScreenTransition>(); transition && transition->TakeRequest())
+        KeepOldPicture();
+    Camera* camera = Camera::Main();
+    SDL_Color background = ToSdlColor(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(target_, &outputW, &outputH);
+    bool bars = viewport_.w < outputW || viewport_.h < outputH;
+
+    SDL_RenderSetViewport(target_, &viewport_);
+    batch_.Begin(target_, pixels_);
+    // A software target keeps its picture: the frame is recorded, then drawn where it changed.
+    const bool partial = batch_.Software();
+    if (partial) {
+        batch_.Record();
+    } else {
+        Clear(background, bars);
+        lastChanged_ = {0, 0, viewport_.w, viewport_.h};
+    }
     if (camera) worldLayer_.Draw(world_, *camera, batch_, textures_);
     canvasLayer_.Draw(world_, batch_, {textures_, texts_, shapes_});
+    if (partial) {
+        const Picture picture{outputW, outputH, background};
+        // The picture kept is of the frame before unless the target, the output or the background
+        // changed, or the window before was laid over it.
+        bool whole = !drewFrame_ || oldPicture_ || fadedLastFrame_ || !(picture == lastPicture_);
+        const std::vector<SDL_Rect> changed = whole ? std::vector<SDL_Rect>{} : batch_.Changed();
+        long pixels = 0;
+        SDL_Rect around{};
+        for (const SDL_Rect& part : changed) {
+            pixels += static_cast<long>(part.w) * part.h;
+            if (SDL_RectEmpty(&around)) around = part;
+            else SDL_UnionRect(&around, &part, &around);
+        }
+        // Mostly changed: drawn whole, without clipping every draw.
+        whole = whole || pixels * 100 >= static_cast<long>(viewport_.w) * viewport_.h * DrawList::MOSTLY_CHANGED;
+        if (whole) {
+            Clear(background, bars);
+            batch_.Replay(nullptr);
+        } else {
+            for (const SDL_Rect& part : changed) {
+                SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(target_, background.r, background.g, background.b, 255);
+                SDL_RenderFillRect(target_, &part);
+                SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+                batch_.Replay(&part);
+            }
+        }
+        lastPicture_ = picture;
+        lastChanged_ = whole ? SDL_Rect{0, 0, viewport_.w, viewport_.h} : around;
+    }
     batch_.Flush();
+    fadedLastFrame_ = oldPicture_ != nullptr;
     if (oldPicture_) DrawOldPicture();
     texts_.EndFrame();
     shapes_.EndFrame();

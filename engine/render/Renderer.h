@@ -16,6 +16,8 @@ namespace Vorlund::Engine {
 // Without a target nothing is drawn (headless runs). The platform presents the frame.
 // When a window asks for a cross-fade, the picture before it is kept and laid over the
 // new frames, fading out (software targets only: others do not keep the last frame).
+// A software target also keeps its picture from frame to frame, so only the part of the screen
+// where the frame's draws differ from the last frame's is drawn again.
 class Renderer final : public WorldSystem {
 public:
     static constexpr FramePhase PHASE = FramePhase::Render;
@@ -34,12 +36,18 @@ public:
     void Step(float dt) override { Draw(); }
     // Draws the current state now.
     void Draw();
+    // On a software target, the last frame drawn again whole, for a target that lost its picture
+    // (and to check that drawing only the changed part gives the same pixels).
+    void Redraw();
 
     std::size_t LastDrawCalls() const { return batch_.DrawCalls(); }
     TextCache& Texts() { return texts_; }
     ShapeCache& Shapes() { return shapes_; }
     // Whether the picture of the window before is still fading out.
     bool IsCrossFading() const { return oldPicture_ != nullptr; }
+    // The box around the parts of the screen the last frame drew (all of it on a GPU or when
+    // drawn whole; empty when nothing changed).
+    SDL_Rect LastChanged() const { return lastChanged_; }
 
 private:
     World& world_;
@@ -54,7 +62,20 @@ private:
     CanvasLayer canvasLayer_;
     SDL_Texture* oldPicture_ = nullptr;
     bool drewFrame_ = false;
+    // What the kept picture was drawn for, besides the draws.
+    struct Picture {
+        int outputW = 0, outputH = 0;
+        SDL_Color background{};
+        bool operator==(const Picture& o) const {
+            return outputW == o.outputW && outputH == o.outputH && background.r == o.background.r &&
+                   background.g == o.background.g && background.b == o.background.b;
+        }
+    };
+    Picture lastPicture_;
+    bool fadedLastFrame_ = false;
+    SDL_Rect lastChanged_{};
 
+    void Clear(SDL_Color background, bool bars);
     void KeepOldPicture();
     void DrawOldPicture();
     void DropOldPicture();

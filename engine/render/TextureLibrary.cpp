@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/BackgroundWork.h"
 #include "engine/platform/ResourceFolder.h"
+#include "engine/render/TextureFacts.h"
 #include "engine/visual/ImageRegistry.h"
 
 // Drawings rendered at the size shown came with SDL_image 2.6.
@@ -393,6 +394,7 @@ SDL_Texture* TextureLibrary::Upload(SDL_Surface* surface, const std::string& nam
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        TextureFacts::NoteSurface(texture, surface);
         if (whole) ImageRegistry::Register(name, {static_cast<float>(surface->w), static_cast<float>(surface->h)});
     } else {
         Log::Warning("picture {} could not be made a texture: {}", file.string(), SDL_GetError());
