@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/HeadlessGame.h"
+#include "engine/content/TemplateLibrary.h"
 #include "engine/core/World.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
@@ -45,24 +47,37 @@ struct Worst {
 
 // The frame targets, and how many of the cases run missed each: printed once the run ends.
 constexpr double UPDATE_TARGET_MS = 1, DRAW_TARGET_MS = 2;
-struct Summary {
-    int cases = 0, overUpdate = 0, overDraw = 0;
+struct Tally {
+    int overUpdate = 0, overDraw = 0;
     Worst worst;
     std::string worstUpdateCase, worstDrawCase;
 
-    void Add(const std::string& caseId, const Worst& again) {
+    void Add(const std::string& caseId, const Worst& play) {
+        overUpdate += play.update > UPDATE_TARGET_MS;
+        overDraw += play.draw > DRAW_TARGET_MS;
+        if (play.update > worst.update) worst.update = play.update, worstUpdateCase = caseId;
+        if (play.draw > worst.draw) worst.draw = play.draw, worstDrawCase = caseId;
+    }
+    void Print(const char* what) const {
+        std::printf("%s: %d over %.0f ms of update (worst %.2f ms, %s), %d over %.0f ms drawn (worst %.2f ms, %s)\n",
+                    what, overUpdate, UPDATE_TARGET_MS, worst.update, worstUpdateCase.c_str(), overDraw, DRAW_TARGET_MS,
+                    worst.draw, worstDrawCase.c_str());
+    }
+};
+struct Summary {
+    int cases = 0;
+    Tally again, first;
+
+    void Add(const std::string& caseId, const Worst& againPlay, const Worst& firstPlay) {
         ++cases;
-        overUpdate += again.update > UPDATE_TARGET_MS;
-        overDraw += again.draw > DRAW_TARGET_MS;
-        if (again.update > worst.update) worst.update = again.update, worstUpdateCase = caseId;
-        if (again.draw > worst.draw) worst.draw = again.draw, worstDrawCase = caseId;
+        again.Add(caseId, againPlay);
+        first.Add(caseId, firstPlay);
     }
     ~Summary() {
         if (cases == 0) return;
-        std::printf("LevelScene summary: %d cases; %d over %.0f ms of update (worst %.2f ms, %s), %d over %.0f ms drawn "
-                    "(worst %.2f ms, %s)\n",
-                    cases, overUpdate, UPDATE_TARGET_MS, worst.update, worstUpdateCase.c_str(), overDraw, DRAW_TARGET_MS,
-                    worst.draw, worstDrawCase.c_str());
+        std::printf("LevelScene summary: %d cases\n", cases);
+        again.Print("  every later visit");
+        first.Print("  first visit, arriving from a case");
     }
 } summary;
 
@@ -87,28 +102,72 @@ Worst Play(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::str
     return worst;
 }
 
-// The first play pays for reading the case and drawing its pictures the first time (what a
-// player meets on a first visit, under the window's cross-fade); the second play is every later
-// visit, the frames the scene itself costs.
+// The window a player comes to the case from: the case one step up its id's path when there is
+// one (the story's ids name the way there), Home otherwise.
+std::string CameFrom(const std::string& caseId) {
+    const std::size_t dot = caseId.rfind('.');
+    if (dot != std::string::npos && Engine::TemplateLibrary::Exists(caseId.substr(0, dot))) return caseId.substr(0, dot);
+    return "Home";
+}
+
+// The case before it played, drawn at 60 frames a second of wall time as a player sees it, while
+// the case's drawings are rendered ahead in each frame's idle moment: until they all are, or
+// LEAD_IN_LIMIT seconds pass. Not measured.
+constexpr double LEAD_IN_LIMIT = 10;
+void LeadIn(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::string& caseId) {
+    Stick::Navigator::CloseCurrentWindow();
+    Stick::Navigator::OpenWindow(CameFrom(caseId));
+    renderer.ExpectWindows({caseId});
+    const Clock::time_point start = Clock::now();
+    const auto frame = std::chrono::microseconds(16667);
+    for (Clock::time_point next = start; Clock::now() - start < std::chrono::duration<double>(LEAD_IN_LIMIT);) {
+        game.world->Tick(Engine::World::FIXED_STEP);
+        renderer.Draw();
+        renderer.PreloadAhead();
+        if (renderer.PreloadDone()) break;
+        next += frame;
+        std::this_thread::sleep_until(next);
+    }
+}
+
+// The cold play meets the case with nothing read or drawn before (the first window of a run);
+// the first visit comes to it from a case that leads there, its drawings rendered ahead; the
+// second play is every later visit, the frames the scene itself costs.
 void PlayCase(benchmark::State& state, const std::string& caseId) {
     Bench::HeadlessGame game("Home");
     Engine::OffscreenTarget target(Engine::Screen::Width(), Engine::Screen::Height());
-    Engine::Renderer renderer(*game.world);  // drawn between frames, not inside them
-    renderer.SetTarget(target.Renderer(), target.Area(), target.Surface());
-    Worst first, again;
+    Worst cold, first, again;
+    std::size_t renders = 0, waits = 0;
     for (auto _ : state) {
+        {
+            Engine::Renderer renderer(*game.world);  // drawn between frames, not inside them
+            renderer.SetTarget(target.Renderer(), target.Area(), target.Surface());
+            cold = Play(game, renderer, caseId);
+            renderer.Detach();
+        }
+        Engine::Renderer renderer(*game.world);
+        renderer.SetTarget(target.Renderer(), target.Area(), target.Surface());
+        LeadIn(game, renderer, caseId);
+        const std::size_t rendersBefore = renderer.Textures().FrameRenders(), waitsBefore = renderer.Textures().FrameWaits();
         first = Play(game, renderer, caseId);
+        renders = renderer.Textures().FrameRenders() - rendersBefore;
+        waits = renderer.Textures().FrameWaits() - waitsBefore;
         again = Play(game, renderer, caseId);
+        renderer.Detach();
     }
-    renderer.Detach();
     state.counters["worstUpdateMs"] = again.update;
     state.counters["worstDrawMs"] = again.draw;
     state.counters["worstDrawWallMs"] = again.drawWall;
     state.counters["meanDrawMs"] = again.frames > 0 ? again.drawTotal / again.frames : 0;
     state.counters["firstVisitUpdateMs"] = first.update;
     state.counters["firstVisitDrawMs"] = first.draw;
+    // Drawings the first visit's frames still rasterised, or waited for.
+    state.counters["firstVisitRenders"] = static_cast<double>(renders);
+    state.counters["firstVisitWaits"] = static_cast<double>(waits);
+    state.counters["coldUpdateMs"] = cold.update;
+    state.counters["coldDrawMs"] = cold.draw;
     state.counters["frames"] = again.frames;
-    summary.Add(caseId, again);
+    summary.Add(caseId, again, first);
 }
 
 // The story's case windows: "0..." and "C<n>..." templates.

@@ -24,6 +24,7 @@ constexpr BackgroundWork::MODE PLATFORM_MODE = BackgroundWork::MODE::THREADS;
 struct Job {
     std::function<void()> work;
     std::promise<void> done;
+    std::chrono::microseconds cost{0};  // idle-time jobs: how long it is expected to take
 };
 
 struct State {
@@ -31,6 +32,7 @@ struct State {
     std::atomic<int> threadsRunning{0};
     std::mutex queueMutex;
     std::deque<Job> queue;
+    std::deque<Job> idleQueue;  // run only when idle time is left over
 };
 
 // Never destroyed: a thread still waiting on a child process at exit may touch it.
@@ -51,15 +53,18 @@ void Run(Job& job) {
     job.done.set_value();
 }
 
-// Runs the oldest queued job on the caller's thread; false when none was queued.
-bool RunQueued() {
+// Runs the oldest job of the queue on the caller's thread, an idle-time job only when `left`
+// covers its cost; false when none was run.
+bool RunQueued(std::deque<Job> State::*queue = &State::queue,
+               std::chrono::microseconds left = std::chrono::microseconds::max()) {
     State& state = Shared();
     Job job;
     {
         std::lock_guard lock(state.queueMutex);
-        if (state.queue.empty()) return false;
-        job = std::move(state.queue.front());
-        state.queue.pop_front();
+        std::deque<Job>& jobs = state.*queue;
+        if (jobs.empty() || jobs.front().cost > left) return false;
+        job = std::move(jobs.front());
+        jobs.pop_front();
     }
     Run(job);
     return true;
@@ -77,6 +82,16 @@ Clock::time_point Deadline(std::chrono::milliseconds timeout) {
 }
 
 }  // namespace
+
+BackgroundWork::Task BackgroundWork::StartWhenIdle(std::function<void()> work, std::chrono::microseconds cost) {
+    if (Mode() != MODE::MAIN_THREAD) return Start(std::move(work));
+    State& state = Shared();
+    Job job{std::move(work), {}, cost};
+    Task task = job.done.get_future().share();
+    std::lock_guard lock(state.queueMutex);
+    state.idleQueue.push_back(std::move(job));
+    return task;
+}
 
 BackgroundWork::Task BackgroundWork::Start(std::function<void()> work) {
     State& state = Shared();
@@ -107,7 +122,7 @@ bool BackgroundWork::Wait(const Task& task, std::chrono::milliseconds timeout) {
     const Clock::time_point deadline = Deadline(timeout);
     while (!Ended(task)) {
         if (Clock::now() >= deadline) return false;
-        if (RunQueued()) continue;
+        if (RunQueued() || RunQueued(&State::idleQueue)) continue;
         // Neither queued nor on a thread (a thread ends its job before it counts itself out): it
         // is the caller's own job, which cannot end under it.
         if (Shared().threadsRunning.load() == 0) return Ended(task);
@@ -123,14 +138,17 @@ bool BackgroundWork::Wait(const Task& task, std::chrono::milliseconds timeout) {
 void BackgroundWork::RunIdle(std::chrono::microseconds budget) {
     if (Mode() != MODE::MAIN_THREAD) return;
     const Clock::time_point start = Clock::now();
-    while (RunQueued() && std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start) < budget) {
+    const auto left = [&] { return budget - std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start); };
+    while (RunQueued() && left().count() > 0) {
+    }
+    while (left().count() > 0 && RunQueued(&State::idleQueue, left())) {
     }
 }
 
 std::size_t BackgroundWork::Queued() {
     State& state = Shared();
     std::lock_guard lock(state.queueMutex);
-    return state.queue.size();
+    return state.queue.size() + state.idleQueue.size();
 }
 
 BackgroundWork::MODE BackgroundWork::Mode() { return Shared().mode.load(); }

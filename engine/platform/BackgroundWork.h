@@ -25,6 +25,11 @@ public:
     static constexpr std::chrono::milliseconds NO_LIMIT = std::chrono::milliseconds::max();
 
     static Task Start(std::function<void()> job);
+    // Work that is worth doing ahead but never worth a late frame (drawings of what may show
+    // next). On threads the same as Start. Where jobs queue, it runs only in idle moments that
+    // still have `cost` (the job's expected length) left after the other jobs, never as
+    // RunIdle's first job, and in a Wait for it.
+    static Task StartWhenIdle(std::function<void()> job, std::chrono::microseconds cost);
     // Until the task has ended, at most `timeout`: waits on a thread's job; where jobs queue, runs
     // them in order meanwhile. True when it has ended; an empty task has.
     static bool Wait(const Task& task, std::chrono::milliseconds timeout = NO_LIMIT);
@@ -32,7 +37,7 @@ public:
     // on even when every frame runs late), then more while `budget` lasts. Does nothing in the
     // THREADS mode.
     static void RunIdle(std::chrono::microseconds budget);
-    // Jobs queued and not yet started.
+    // Jobs queued and not yet started, idle-time ones included.
     static std::size_t Queued();
 
     static MODE Mode();

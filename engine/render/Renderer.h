@@ -1,8 +1,12 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/render/CanvasLayer.h"
+#include "engine/render/DrawingPreload.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/TextCache.h"
@@ -43,6 +47,17 @@ public:
     std::size_t LastDrawCalls() const { return batch_.DrawCalls(); }
     TextCache& Texts() { return texts_; }
     ShapeCache& Shapes() { return shapes_; }
+    TextureLibrary& Textures() { return textures_; }
+    // The windows that may open next (template names, the likeliest first): their drawings are
+    // rendered ahead, in the idle moments PreloadAhead is called in.
+    void ExpectWindows(std::vector<std::string> templates) { preload_.Expect(std::move(templates)); }
+    // An idle moment, after the frame: hands on the next drawings to render ahead (none
+    // without a target, so headless runs do no such work).
+    void PreloadAhead() {
+        if (target_) preload_.Step(textures_);
+    }
+    // Every drawing of the windows expected is rendered (or nothing is expected).
+    bool PreloadDone() { return preload_.Idle() && !textures_.CollectAhead(); }
     // Whether the picture of the window before is still fading out.
     bool IsCrossFading() const { return oldPicture_ != nullptr; }
     // The box around the parts of the screen the last frame drew (all of it on a GPU or when
@@ -56,6 +71,7 @@ private:
     SDL_Surface* pixels_ = nullptr;
     GeometryBatch batch_;
     TextureLibrary textures_;
+    DrawingPreload preload_;
     TextCache texts_;
     ShapeCache shapes_;
     WorldLayer worldLayer_;

@@ -156,6 +156,8 @@ void TextureLibrary::Clear() {
             if (render.texture) SDL_DestroyTexture(render.texture);
     drawings_.clear();
     background_ = 0;
+    ahead_ = 0;
+    aheadOf_.clear();
 }
 
 SDL_Texture* TextureLibrary::Find(std::string_view name) {
@@ -203,8 +205,7 @@ SDL_Rect TextureLibrary::ClipArea(Size full, Part visible) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-TextureLibrary::Shown TextureLibrary::Find(std::string_view name, int width, int height, Part visible) {
-    if (name.empty() || !renderer_) return {};
+std::pair<const std::string, TextureLibrary::Drawing>& TextureLibrary::Entry(std::string_view name) {
     auto found = drawings_.find(name);
     if (found == drawings_.end()) {
         std::error_code ec;
@@ -213,8 +214,52 @@ TextureLibrary::Shown TextureLibrary::Find(std::string_view name, int width, int
                       fs::is_regular_file(Root() / (std::string(name) + ".svg"), ec);
         found = drawings_.emplace(std::string(name), std::move(drawing)).first;
     }
-    const std::string& key = found->first;
-    Drawing& drawing = found->second;
+    return *found;
+}
+
+bool TextureLibrary::Preload(std::string_view name, int width, int height) {
+    if (name.empty() || !renderer_) return true;
+    auto& entry = Entry(name);
+    const std::string& key = entry.first;
+    Drawing& drawing = entry.second;
+    if (!drawing.svg) return true;
+    CollectAhead();
+    const Size wanted{std::max(1, width), std::max(1, height)};
+    if (drawing.exactSizes.empty())
+        drawing.aspect = static_cast<float>(wanted.second) / static_cast<float>(wanted.first);
+    const Size size = RenderSize(wanted, drawing.exactSizes, drawing.aspect);
+    for (Render& render : drawing.renders)
+        if (render.size == size && render.part == Part{}) {
+            render.lastUsed = std::max(render.lastUsed, frame_);  // still expected: kept
+            return true;
+        }
+    if (ahead_ >= PRELOADS) return false;
+    if (!drawing.source && !ReadSource(key, drawing)) {
+        drawing.renders.push_back({size, {0, 0, size.first, size.second}, {}, nullptr, nullptr, frame_});
+        return true;
+    }
+    const Size whole = WholeSize(drawing.frame, size);
+    RenderInBackground(drawing, size, {0, 0, whole.first, whole.second}, {}, true);
+    aheadOf_.push_back(key);
+    return true;
+}
+
+bool TextureLibrary::CollectAhead() {
+    std::erase_if(aheadOf_, [&](const std::string& name) {
+        auto found = drawings_.find(name);
+        if (found == drawings_.end()) return true;
+        Collect(name, found->second);
+        return std::all_of(found->second.renders.begin(), found->second.renders.end(),
+                           [](const Render& render) { return render.Ready() || !render.ahead; });
+    });
+    return ahead_ > 0;
+}
+
+TextureLibrary::Shown TextureLibrary::Find(std::string_view name, int width, int height, Part visible) {
+    if (name.empty() || !renderer_) return {};
+    auto& entry = Entry(name);
+    const std::string& key = entry.first;
+    Drawing& drawing = entry.second;
     if (!drawing.svg) return {Find(name), {}};
     Collect(key, drawing);
     const Size wanted{std::max(1, width), std::max(1, height)};
@@ -232,7 +277,12 @@ TextureLibrary::Shown TextureLibrary::Find(std::string_view name, int width, int
     const Size size = RenderSize(wanted, drawing.exactSizes, drawing.aspect);
     std::vector<Render>& renders = drawing.renders;
     auto covers = [&](const Render& r) { return r.Ready() && r.part.Contains(visible); };
-    auto chosen = std::find_if(renders.begin(), renders.end(), [&](const Render& r) { return r.size == size && covers(r); });
+    // A render ahead was made for a predicted size, which may have rounded to the next step.
+    auto fits = [&](const Render& r) {
+        return r.size == size || (r.ahead && std::abs(r.size.first - size.first) <= SIZE_STEP &&
+                                  std::abs(r.size.second - size.second) <= SIZE_STEP);
+    };
+    auto chosen = std::find_if(renders.begin(), renders.end(), [&](const Render& r) { return fits(r) && covers(r); });
     if (chosen == renders.end()) {
         // Rendering is slow: this frame may have to scale the nearest size that covers the view.
         auto ratio = [&](const Render& r) { return std::fabs(std::log(static_cast<float>(r.size.first) / size.first)); };
@@ -240,7 +290,7 @@ TextureLibrary::Shown TextureLibrary::Find(std::string_view name, int width, int
         for (auto r = renders.begin(); r != renders.end(); ++r)
             if (covers(*r) && r->texture && (nearest == renders.end() || ratio(*r) < ratio(*nearest))) nearest = r;
         if (!drawing.source && !ReadSource(key, drawing)) {
-            renders.push_back({size, {0, 0, size.first, size.second}, {}, nullptr, nullptr, frame_});
+            renders.push_back({size, {0, 0, size.first, size.second}, {}, nullptr, nullptr, frame_, false, true});
             return {};
         }
         const Size whole = WholeSize(drawing.frame, size);
@@ -248,14 +298,16 @@ TextureLibrary::Shown TextureLibrary::Find(std::string_view name, int width, int
         const float fw = static_cast<float>(whole.first), fh = static_cast<float>(whole.second);
         const Part part{area.x / fw, area.y / fh, (area.x + area.w) / fw, (area.y + area.h) / fh};
         auto waiting = std::find_if(renders.begin(), renders.end(), [&](const Render& r) {
-            return !r.Ready() && r.size == size && r.part.Contains(visible);
+            return !r.Ready() && fits(r) && r.part.Contains(visible);
         });
-        const bool busy = std::any_of(renders.begin(), renders.end(), [](const Render& r) { return !r.Ready(); });
-        if (nearest == renders.end() && waiting != renders.end()) {
-            // Nothing to show meanwhile: the frame waits for the render it already asked for.
+        const bool busy = std::any_of(renders.begin(), renders.end(), [](const Render& r) { return !r.Ready() && !r.ahead; });
+        if (waiting != renders.end() && (nearest == renders.end() || waiting->ahead)) {
+            // Nothing to show meanwhile, or what it would show depends on how fast the render
+            // ahead was: the frame waits for the render already asked for.
+            ++frameWaits_;
             BackgroundWork::Wait(waiting->raster->task);
             Collect(key, drawing);
-            chosen = std::find_if(renders.begin(), renders.end(), [&](const Render& r) { return r.size == size && covers(r); });
+            chosen = std::find_if(renders.begin(), renders.end(), [&](const Render& r) { return fits(r) && covers(r); });
         } else if (nearest == renders.end()) {
             chosen = RenderNow(key, drawing, size, area, part);
         } else if (static_cast<long>(area.w) * area.h >= BACKGROUND_PIXELS) {
@@ -273,6 +325,7 @@ TextureLibrary::Shown TextureLibrary::Find(std::string_view name, int width, int
         if (chosen == renders.end()) return {};
     }
     chosen->lastUsed = frame_;
+    chosen->shown = true;
     return {chosen->texture, chosen->part};
 }
 
@@ -299,6 +352,7 @@ void TextureLibrary::NoteSize(Drawing& drawing, Size size) {
 std::vector<TextureLibrary::Render>::iterator TextureLibrary::RenderNow(const std::string& name, Drawing& drawing,
                                                                       Size size, SDL_Rect area, Part part) {
     ++renderedThisFrame_;
+    ++frameRenders_;
     NoteSize(drawing, size);
     Render render{size, area, part, nullptr, nullptr, frame_};
     SDL_Surface* surface = Rasterise(*drawing.source, drawing.frame, size, area);
@@ -307,15 +361,18 @@ std::vector<TextureLibrary::Render>::iterator TextureLibrary::RenderNow(const st
     return std::prev(drawing.renders.end());
 }
 
-void TextureLibrary::RenderInBackground(Drawing& drawing, Size size, SDL_Rect area, Part part) {
+void TextureLibrary::RenderInBackground(Drawing& drawing, Size size, SDL_Rect area, Part part, bool ahead) {
     NoteSize(drawing, size);
     auto raster = std::make_shared<Raster>();
-    raster->task = BackgroundWork::Start([raster, source = drawing.source, frame = drawing.frame, size, area] {
+    auto job = [raster, source = drawing.source, frame = drawing.frame, size, area] {
         raster->surface = Rasterise(*source, frame, size, area);
         if (!raster->surface) raster->error = IMG_GetError();
-    });
-    drawing.renders.push_back({size, area, part, nullptr, std::move(raster), frame_});
-    ++background_;
+    };
+    const auto cost = std::chrono::microseconds(
+        static_cast<std::int64_t>(static_cast<double>(area.w) * area.h * RASTER_MICROSECONDS_PER_PIXEL));
+    raster->task = ahead ? BackgroundWork::StartWhenIdle(std::move(job), cost) : BackgroundWork::Start(std::move(job));
+    drawing.renders.push_back({size, area, part, nullptr, std::move(raster), frame_, ahead});
+    ++(ahead ? ahead_ : background_);
 }
 
 void TextureLibrary::Collect(const std::string& name, Drawing& drawing) {
@@ -324,7 +381,7 @@ void TextureLibrary::Collect(const std::string& name, Drawing& drawing) {
         render.texture =
             Finish(std::exchange(render.raster->surface, nullptr), render.raster->error, name, render.part == Part{});
         render.raster.reset();
-        --background_;
+        --(render.ahead ? ahead_ : background_);
     }
 }
 
@@ -353,11 +410,13 @@ void TextureLibrary::EndFrame() {
     if (frame_ % 60 != 0) return;
     for (auto& named : drawings_) {
         auto& drawing = named.second;
-        if (drawing.renders.size() < 2) continue;
         std::uint64_t latest = 0;
-        for (const Render& render : drawing.renders) latest = std::max(latest, render.lastUsed);
+        for (const Render& render : drawing.renders)
+            if (render.shown) latest = std::max(latest, render.lastUsed);
+        // The latest render shown stays; one rendered ahead and never shown does not.
         std::erase_if(drawing.renders, [&](Render& render) {
-            if (!render.Ready() || render.lastUsed == latest || render.lastUsed + KEEP_FRAMES >= frame_) return false;
+            if (!render.Ready() || (render.shown && render.lastUsed == latest) || render.lastUsed + KEEP_FRAMES >= frame_)
+                return false;
             if (render.texture) SDL_DestroyTexture(render.texture);
             return true;
         });

@@ -73,8 +73,28 @@ public:
     // them) are dropped; its latest one stays.
     static constexpr std::uint64_t KEEP_FRAMES = 1800;
     void EndFrame();
+
+    // Renders a drawing whole, in the background, at the size it will be asked for at about
+    // width × height pixels, so that the frame which first shows it finds it ready. A frame that
+    // asks for it before it has ended waits for it: what a frame shows never depends on how fast
+    // the background was. A render ahead also serves requests up to SIZE_STEP off its size (a
+    // predicted size may round the other way). Not shown for KEEP_FRAMES, it is dropped even when
+    // it is the drawing's only render. False while PRELOADS renders ahead are under way (ask
+    // again later); true once it is rendered, started, or has nothing to render (a PNG, a
+    // drawing that does not open, no renderer).
+    bool Preload(std::string_view name, int width, int height);
+    static constexpr std::size_t PRELOADS = 2;  // renders ahead at once
+    // Takes the renders ahead that have ended (made textures); true while any is still under way.
+    bool CollectAhead();
+    // A render's expected length, from its pixels: where jobs queue it runs only in an idle
+    // moment that long.
+    static constexpr double RASTER_MICROSECONDS_PER_PIXEL = 0.03;
     // Renders of drawings held now, finished or in the background (for tests and memory figures).
     std::size_t DrawingTextures() const;
+    // Drawings rasterised inside a frame's Find, and Finds that waited for a render under way
+    // (since the library began: for tests and benchmarks).
+    std::size_t FrameRenders() const { return frameRenders_; }
+    std::size_t FrameWaits() const { return frameWaits_; }
     // Until every background render has ended; their textures are taken on the drawings' next Find.
     void WaitForRenders() const;
 
@@ -100,6 +120,8 @@ private:
         SDL_Texture* texture = nullptr;  // null: rendering it failed (or it is not ready)
         std::shared_ptr<Raster> raster;  // while it renders in the background
         std::uint64_t lastUsed = 0;
+        bool ahead = false;  // rendered ahead of its showing, at a predicted size
+        bool shown = false;
         bool Ready() const { return raster == nullptr; }
     };
     struct Drawing {
@@ -122,7 +144,9 @@ private:
     // The new render, appended to the drawing's (iterators taken before it are stale).
     std::vector<Render>::iterator RenderNow(const std::string& name, Drawing& drawing, Size size, SDL_Rect area,
                                             Part part);
-    void RenderInBackground(Drawing& drawing, Size size, SDL_Rect area, Part part);
+    void RenderInBackground(Drawing& drawing, Size size, SDL_Rect area, Part part, bool ahead = false);
+    // The drawing by name, added unread on first use.
+    std::pair<const std::string, Drawing>& Entry(std::string_view name);
     // `whole`: the picture's own size, registered for images sized by it.
     SDL_Texture* Upload(SDL_Surface* surface, const std::string& name, const std::filesystem::path& file,
                         bool whole) const;
@@ -133,7 +157,10 @@ private:
     std::map<std::string, Drawing, std::less<>> drawings_;       // by name; svg false: a PNG
     std::uint64_t frame_ = 0;
     int renderedThisFrame_ = 0;
-    std::size_t background_ = 0;  // renders in the background now
+    std::size_t background_ = 0;  // renders in the background now, not counting those ahead
+    std::size_t ahead_ = 0;       // renders ahead in the background now
+    std::vector<std::string> aheadOf_;  // the drawings they are of
+    std::size_t frameRenders_ = 0, frameWaits_ = 0;
 };
 
 }  // namespace Vorlund::Engine

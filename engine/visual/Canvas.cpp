@@ -28,7 +28,7 @@ void Canvas::InDrawOrder(const World& world, std::vector<const Canvas*>& out) {
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
-float Canvas::ScaleFactor() const {
+float Canvas::ScaleFactor(Vector2 referenceResolution) {
     return std::min(Screen::Width() / referenceResolution.x, Screen::Height() / referenceResolution.y);
 }
 

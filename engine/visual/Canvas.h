@@ -15,7 +15,8 @@ public:
     int sortingOrder = 0;  // canvases with a higher order are on top; equal ones by scene order
 
     // Screen pixels per reference pixel: the whole reference area fits on the screen.
-    float ScaleFactor() const;
+    float ScaleFactor() const { return ScaleFactor(referenceResolution); }
+    static float ScaleFactor(Vector2 referenceResolution);
     Vector2 ScreenToCanvas(Vector2 screen) const;
     Vector2 CanvasToScreen(Vector2 canvas) const;
 

@@ -90,6 +90,23 @@ TEST_F(BackgroundWorkMainThread, JobsWaitForAnIdleMomentAndRunThereInOrder) {
     EXPECT_EQ(BackgroundWork::Queued(), 0u);
 }
 
+TEST_F(BackgroundWorkMainThread, IdleTimeWorkRunsOnlyInIdleTimeLeftForItsCostOrInAWaitForIt) {
+    BackgroundWork::Task ahead = BackgroundWork::StartWhenIdle([this] { ran.push_back("ahead"); }, 5ms);
+    Note("due");
+    EXPECT_EQ(BackgroundWork::Queued(), 2u);
+    // A late frame runs the due job, not the one that may wait.
+    BackgroundWork::RunIdle(0us);
+    EXPECT_THAT(ran, ElementsAre("due"));
+    BackgroundWork::RunIdle(2ms);  // less idle time than it takes
+    EXPECT_FALSE(Ended(ahead));
+    BackgroundWork::RunIdle(1s);
+    EXPECT_THAT(ran, ElementsAre("due", "ahead"));
+
+    BackgroundWork::Task needed = BackgroundWork::StartWhenIdle([this] { ran.push_back("needed"); }, 1h);
+    EXPECT_TRUE(BackgroundWork::Wait(needed));
+    EXPECT_THAT(ran, ElementsAre("due", "ahead", "needed"));
+}
+
 TEST_F(BackgroundWorkMainThread, AJobThatStartsAnotherHasItRunInTheSameIdleMoment) {
     BackgroundWork::Start([this] { Note("follow-up"); });
     BackgroundWork::RunIdle(1s);

@@ -9,7 +9,9 @@
 
 #include <unistd.h>
 
+#include "engine/platform/BackgroundWork.h"
 #include "engine/render/OffscreenTarget.h"
+#include "tests/support/MainThreadWork.h"
 
 namespace Vorlund::Engine {
 namespace {
@@ -233,6 +235,56 @@ TEST_F(TextureLibraryLargeTest, ANewSizeOfALargeDrawingRendersInTheBackgroundWhi
     const TextureLibrary::Shown rightPart = library.Find("wide", 2800, 1600, right);
     EXPECT_TRUE(rightPart.part.Contains(right));
     EXPECT_LT(SizeOf(rightPart.texture).first, 2800 / 2);
+}
+
+TEST_F(TextureLibraryTest, ADrawingRenderedAheadIsShownWithoutARenderInTheFrame) {
+    // Predicted at 199 × 99, asked for at 201 × 101: the prediction rounded the other way.
+    ASSERT_TRUE(library.Preload("bar", 199, 99));
+    library.WaitForRenders();
+    EXPECT_TRUE(RenderedAt(library.Find("bar", 201, 101).texture, {200, 100}));
+    EXPECT_EQ(library.FrameRenders(), 0u);
+    EXPECT_EQ(library.FrameWaits(), 0u);
+    EXPECT_EQ(library.DrawingTextures(), 1u);
+    // Asked for ahead again, the drawing already rendered is kept, not rendered twice.
+    EXPECT_TRUE(library.Preload("bar", 200, 100));
+    EXPECT_EQ(library.DrawingTextures(), 1u);
+}
+
+TEST_F(TextureLibraryTest, RendersAheadNeverShownAreDroppedAndOnlyAFewRunAtOnce) {
+    Testing::MainThreadWork browserLike;  // renders ahead stay queued until run
+    for (const char* name : {"a", "b", "c"}) std::filesystem::copy_file(folder / "bar.svg", folder / (std::string(name) + ".svg"));
+    EXPECT_TRUE(library.Preload("a", 100, 50));
+    EXPECT_TRUE(library.Preload("b", 100, 50));
+    static_assert(TextureLibrary::PRELOADS == 2);
+    EXPECT_FALSE(library.Preload("c", 100, 50));  // later
+    BackgroundWork::RunIdle(std::chrono::seconds(1));
+    EXPECT_TRUE(library.Preload("c", 100, 50));
+    BackgroundWork::RunIdle(std::chrono::seconds(1));
+    library.Find("a", 100, 50);  // shown: it stays
+    for (std::uint64_t i = 0; i < TextureLibrary::KEEP_FRAMES + 60; ++i) library.EndFrame();
+    EXPECT_EQ(library.DrawingTextures(), 1u);
+    EXPECT_FALSE(library.CollectAhead());
+}
+
+TEST_F(TextureLibraryLargeTest, AFrameWaitsForARenderAheadStillUnderWayAndShowsTheSamePixels) {
+    TextureLibrary fresh;
+    fresh.Use(target.Renderer());
+    const std::vector<Uint32> rendered = PixelsOf(fresh.Find("wide", 700, 400).texture);
+    fresh.Use(nullptr);
+    {
+        Testing::MainThreadWork browserLike;  // a render ahead that has not run yet, for sure
+        ASSERT_TRUE(library.Preload("wide", 700, 400));
+        EXPECT_EQ(BackgroundWork::Queued(), 1u);
+        SDL_Texture* shown = library.Find("wide", 700, 400).texture;
+        EXPECT_EQ(BackgroundWork::Queued(), 0u);
+        EXPECT_EQ(library.FrameWaits(), 1u);
+        EXPECT_EQ(library.FrameRenders(), 0u);
+        EXPECT_EQ(PixelsOf(shown), rendered);
+    }
+    // A larger size asked for later has the render ahead to show meanwhile, as any other.
+    library.EndFrame();
+    EXPECT_TRUE(RenderedAt(library.Find("wide", 840, 480).texture, {700, 400}));
+    library.WaitForRenders();
 }
 
 TEST_F(TextureLibraryTest, AMissingDrawingGivesNullAtEverySize) {
