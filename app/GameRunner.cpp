@@ -39,6 +39,7 @@
 #include "framework/navigation/Navigator.h"
 #include "game/audio/SoundBank.h"
 #include "game/flow/CaseController.h"
+#include "game/flow/NextCases.h"
 #include "game/flow/OutcomeCatalogue.h"
 #include "services/analytics/GameAnalytics.h"
 
@@ -93,6 +94,7 @@ struct GameRunner::Session {
     std::optional<Engine::World> world;
     Engine::EventPump events;
     std::optional<Engine::FrameTimer> timer;
+    Engine::Ref<Engine::SceneObject> drawnAheadFor;  // the window whose next cases are drawn ahead
     double limit = 0;  // game seconds in a window; headless, the frames to play
     std::uint64_t frames = 0;
     bool scenarioPlayed = false;  // or the bot's game
@@ -287,6 +289,13 @@ bool GameRunner::WindowedFrame() {
         return std::chrono::microseconds(static_cast<std::int64_t>(std::max(0.0, seconds) * 1e6));
     };
     Engine::BackgroundWork::RunIdle(left());
+    // The drawings of the windows the player can open next: no switch rasterises them.
+    Engine::Renderer& renderer = s.world->System<Engine::Renderer>();
+    if (Engine::SceneObject* window = Stick::Navigator::CurrentWindow(); window && s.drawnAheadFor != window) {
+        s.drawnAheadFor = window;
+        renderer.ExpectWindows(Brackwater::NextCases::After(*window));
+    }
+    if (left().count() > 0) renderer.PreloadAhead();
     // The rap sheet and the map's pips find the story's outcomes read when they first show.
     if (left().count() > 0) Brackwater::OutcomeCatalogue::ReadAhead(left());
     return true;

@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/visual/Screen.h"
 #include "framework/navigation/Navigator.h"
+#include "game/flow/NextCases.h"
 
 using namespace Vorlund;
 
@@ -103,7 +104,8 @@ Worst Play(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::str
 }
 
 // The window a player comes to the case from: the case one step up its id's path when there is
-// one (the story's ids name the way there), Home otherwise.
+// one (the story's ids mostly name the way there), Home otherwise. What is drawn ahead is what
+// the game expects from there, the case put first where that window does not lead to it.
 std::string CameFrom(const std::string& caseId) {
     const std::size_t dot = caseId.rfind('.');
     if (dot != std::string::npos && Engine::TemplateLibrary::Exists(caseId.substr(0, dot))) return caseId.substr(0, dot);
@@ -117,7 +119,10 @@ constexpr double LEAD_IN_LIMIT = 10;
 void LeadIn(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::string& caseId) {
     Stick::Navigator::CloseCurrentWindow();
     Stick::Navigator::OpenWindow(CameFrom(caseId));
-    renderer.ExpectWindows({caseId});
+    std::vector<std::string> next;
+    if (const Engine::SceneObject* window = Stick::Navigator::CurrentWindow()) next = Brackwater::NextCases::After(*window);
+    if (std::find(next.begin(), next.end(), caseId) == next.end()) next.insert(next.begin(), caseId);
+    renderer.ExpectWindows(next);
     const Clock::time_point start = Clock::now();
     const auto frame = std::chrono::microseconds(16667);
     for (Clock::time_point next = start; Clock::now() - start < std::chrono::duration<double>(LEAD_IN_LIMIT);) {

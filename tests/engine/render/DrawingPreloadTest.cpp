@@ -39,7 +39,7 @@ TEST_F(DrawingPreloadTest, AWindowOpenedAfterItsDrawingsWereRenderedAheadRenders
     SceneObject* window = OpenPreloaded("Ahead");
     ASSERT_NE(window, nullptr);
     Draw();
-    window->Find("Board")->SetActive(true);  // the board shows later, as it does in a case
+    window->Find("Canvas/Board")->SetActive(true);  // the board shows later, as it does in a case
     Draw();
     EXPECT_EQ(renderer.Textures().FrameRenders(), 0u);
     EXPECT_EQ(renderer.Textures().FrameWaits(), 0u);

@@ -260,10 +260,11 @@ TEST_F(TextureLibraryTest, RendersAheadNeverShownAreDroppedAndOnlyAFewRunAtOnce)
     BackgroundWork::RunIdle(std::chrono::seconds(1));
     EXPECT_TRUE(library.Preload("c", 100, 50));
     BackgroundWork::RunIdle(std::chrono::seconds(1));
+    EXPECT_FALSE(library.CollectAhead());  // as the next idle moment does
+    EXPECT_EQ(library.DrawingTextures(), 3u);
     library.Find("a", 100, 50);  // shown: it stays
     for (std::uint64_t i = 0; i < TextureLibrary::KEEP_FRAMES + 60; ++i) library.EndFrame();
     EXPECT_EQ(library.DrawingTextures(), 1u);
-    EXPECT_FALSE(library.CollectAhead());
 }
 
 TEST_F(TextureLibraryLargeTest, AFrameWaitsForARenderAheadStillUnderWayAndShowsTheSamePixels) {
