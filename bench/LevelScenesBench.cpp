@@ -82,11 +82,15 @@ struct Summary {
     }
 } summary;
 
-// One play of the case from its opening frame until it leaves its window or SECONDS pass.
-Worst Play(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::string& caseId) {
+// One play of the case from its opening frame until it leaves its window or SECONDS pass. With
+// `drawAhead`, each frame's idle moment (not measured) draws ahead what the case leads to, as the
+// game does: a case that shows its next scene before it leaves finds that one's drawings too.
+Worst Play(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::string& caseId, bool drawAhead) {
     Worst worst;
     Stick::Navigator::CloseCurrentWindow();
     Stick::Navigator::OpenWindow(caseId);
+    if (const Engine::SceneObject* window = Stick::Navigator::CurrentWindow(); window && drawAhead)
+        renderer.ExpectWindows(Brackwater::NextCases::After(*window));
     for (double t = 0; t < SECONDS && game.CurrentWindow() == caseId; t += Engine::World::FIXED_STEP) {
         const double start = ThreadMilliseconds();
         game.world->Tick(Engine::World::FIXED_STEP);
@@ -99,6 +103,7 @@ Worst Play(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::str
         worst.drawWall = std::max(worst.drawWall, Milliseconds(Clock::now() - wallUpdated));
         worst.drawTotal += drawn - updated;
         ++worst.frames;
+        if (drawAhead) renderer.PreloadAhead();
     }
     return worst;
 }
@@ -147,17 +152,17 @@ void PlayCase(benchmark::State& state, const std::string& caseId) {
         {
             Engine::Renderer renderer(*game.world);  // drawn between frames, not inside them
             renderer.SetTarget(target.Renderer(), target.Area(), target.Surface());
-            cold = Play(game, renderer, caseId);
+            cold = Play(game, renderer, caseId, false);
             renderer.Detach();
         }
         Engine::Renderer renderer(*game.world);
         renderer.SetTarget(target.Renderer(), target.Area(), target.Surface());
         LeadIn(game, renderer, caseId);
         const std::size_t rendersBefore = renderer.Textures().FrameRenders(), waitsBefore = renderer.Textures().FrameWaits();
-        first = Play(game, renderer, caseId);
+        first = Play(game, renderer, caseId, true);
         renders = renderer.Textures().FrameRenders() - rendersBefore;
         waits = renderer.Textures().FrameWaits() - waitsBefore;
-        again = Play(game, renderer, caseId);
+        again = Play(game, renderer, caseId, true);
         renderer.Detach();
     }
     state.counters["worstUpdateMs"] = again.update;
