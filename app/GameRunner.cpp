@@ -17,6 +17,8 @@
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/OpenAlAudioBackend.h"
@@ -94,7 +96,7 @@ struct GameRunner::Session {
     std::optional<Engine::World> world;
     Engine::EventPump events;
     std::optional<Engine::FrameTimer> timer;
-    Engine::Ref<Engine::SceneObject> drawnAheadFor;  // the window whose next cases are drawn ahead
+    Engine::Ref<Engine::SceneObject> aheadFor;  // the window whose next cases are read and drawn ahead
     double limit = 0;  // game seconds in a window; headless, the frames to play
     std::uint64_t frames = 0;
     bool scenarioPlayed = false;  // or the bot's game
@@ -289,12 +291,16 @@ bool GameRunner::WindowedFrame() {
         return std::chrono::microseconds(static_cast<std::int64_t>(std::max(0.0, seconds) * 1e6));
     };
     Engine::BackgroundWork::RunIdle(left());
-    // The drawings of the windows the player can open next: no switch rasterises them.
+    // The shared parts and the templates of the windows the player can open next, then their
+    // drawings: no switch reads a file or rasterises.
     Engine::Renderer& renderer = s.world->System<Engine::Renderer>();
-    if (Engine::SceneObject* window = Stick::Navigator::CurrentWindow(); window && s.drawnAheadFor != window) {
-        s.drawnAheadFor = window;
-        renderer.ExpectWindows(Brackwater::NextCases::After(*window));
+    if (Engine::SceneObject* window = Stick::Navigator::CurrentWindow(); window && s.aheadFor != window) {
+        s.aheadFor = window;
+        const std::vector<std::string> next = Brackwater::NextCases::After(*window);
+        Engine::TemplateLibrary::Expect(next);
+        renderer.ExpectWindows(next);
     }
+    if (left().count() > 0) Engine::TemplateLibrary::ReadAhead(left());
     if (left().count() > 0) renderer.PreloadAhead();
     // The rap sheet and the map's pips find the story's outcomes read when they first show.
     if (left().count() > 0) Brackwater::OutcomeCatalogue::ReadAhead(left());

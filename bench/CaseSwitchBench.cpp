@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "bench/HeadlessGame.h"
@@ -7,6 +8,7 @@
 #include "framework/navigation/Navigator.h"
 #include "framework/signals/GameSignals.h"
 #include "framework/signals/Signals.h"
+#include "game/flow/NextCases.h"
 
 using namespace Vorlund;
 
@@ -14,15 +16,49 @@ namespace {
 
 using Bench::HeadlessGame;
 
-// One case switch as the game's root controller makes it, between two real case windows in
-// turn: the result panels hide, the case window and its popups close, the other case opens
-// from its template and plays its first frame, at whose end the old window's objects are freed.
-// The profile and analytics writes of the switch go to real files, as on a phone.
-// A first visit reads the case from disk: `FIRST_VISIT` with the parts it shares warm, as a player
-// going forward finds them after any earlier case, `COLD` with every part read as well, as for
-// the first case of a session.
-enum class Visit { CACHED, FIRST_VISIT, COLD };
+// How much of the templates the switch finds read:
+// `CACHED`: both cases opened before; the switch goes back and forth between them.
+// `FIRST_VISIT`: the player meets the next case for the first time going forward: it was read
+//   ahead, as the window's idle moments read what its board and scripts lead to.
+// `COLD`: the first switch of a session as the player meets it: the cache empty, start-up reads
+//   the game scene, Home shows (its idle moments read the shared parts and the way in), the first
+//   case opens and shows, then the player picks.
+// `UNFORESEEN`: a first visit the game could not foresee: the shared parts read, the case's own
+//   template read, parsed and checked in the switch (every first visit before reading ahead).
+// `EMPTY_CACHE`: nothing read at all, not even the parts (the first switch before reading ahead).
+enum class Visit { CACHED, FIRST_VISIT, COLD, UNFORESEEN, EMPTY_CACHE };
 
+void GoTo(HeadlessGame& game, const std::string& window) {
+    Stick::Signals::Get<Brackwater::GoToTheCase>().Dispatch(window);
+    game.world->Tick(Engine::World::FIXED_STEP);
+}
+
+// The idle moments of a window's frames, until what they read ahead is read.
+void IdleWhileShown(bool foresee) {
+    const Engine::SceneObject* window = Stick::Navigator::CurrentWindow();
+    Engine::TemplateLibrary::Expect(foresee && window ? Brackwater::NextCases::After(*window) : std::vector<std::string>{});
+    while (!Engine::TemplateLibrary::ReadAhead(std::chrono::microseconds::max())) {
+    }
+}
+
+// Untimed: the cache as `visit` finds it, `from` open.
+void Prepare(HeadlessGame& game, const std::string& from, Visit visit) {
+    Engine::TemplateLibrary::ClearCache();
+    if (visit == Visit::COLD) {
+        Engine::TemplateLibrary::Load("GameScene");
+        Stick::Signals::Get<Brackwater::HomeSignal>().Dispatch();
+        game.world->Tick(Engine::World::FIXED_STEP);
+        IdleWhileShown(true);
+    }
+    GoTo(game, from);
+    if (visit == Visit::EMPTY_CACHE) Engine::TemplateLibrary::ClearCache();
+    else IdleWhileShown(visit != Visit::UNFORESEEN);
+}
+
+// One case switch as the game's root controller makes it, between two real case windows: the
+// result panels hide, the case window and its popups close, the other case opens from its
+// template and plays its first frame, at whose end the old window's objects are freed. The
+// profile and analytics writes of the switch go to real files, as on a phone.
 void CaseSwitch(benchmark::State& state, const char* from, const char* to, Visit visit) {
     HeadlessGame game(from);
     if (game.CurrentWindow() != from) {
@@ -34,18 +70,17 @@ void CaseSwitch(benchmark::State& state, const char* from, const char* to, Visit
     for (auto _ : state) {
         if (visit != Visit::CACHED) {
             state.PauseTiming();
-            Engine::TemplateLibrary::ClearCache();
-            // The case left behind shares the parts: opening it warms them, not the next case.
-            if (visit == Visit::FIRST_VISIT) Engine::TemplateLibrary::Load(Stick::Navigator::RESOURCE_PATH + cases[1 - next]);
+            Prepare(game, from, visit);
             state.ResumeTiming();
+            next = 1;
         }
-        Stick::Signals::Get<Brackwater::GoToTheCase>().Dispatch(cases[next]);
-        game.world->Tick(Engine::World::FIXED_STEP);
+        GoTo(game, cases[next]);
         benchmark::DoNotOptimize(Stick::Navigator::CurrentWindow());
         next = 1 - next;
     }
     if (game.CurrentWindow() != cases[1 - next]) state.SkipWithError("a switch did not open its case");
     state.counters["objects"] = static_cast<double>(game.world->ObjectCount());
+    state.counters["cached"] = static_cast<double>(Engine::TemplateLibrary::CachedCount());
 }
 
 // The cell's first pick: its selection board to the lock scene.
@@ -54,11 +89,18 @@ BENCHMARK_CAPTURE(CaseSwitch, BoardToScene, "C0", "C1", Visit::CACHED)->Unit(ben
 BENCHMARK_CAPTURE(CaseSwitch, BoardToBoard, "C0", "0", Visit::CACHED)->Unit(benchmark::kMicrosecond);
 // Two short scenes of the cell's roads.
 BENCHMARK_CAPTURE(CaseSwitch, SceneToScene, "C1", "C6", Visit::CACHED)->Unit(benchmark::kMicrosecond);
-// First visits, as a player meets each case going forward: the case's template is read, parsed
-// and checked from its file as well.
-BENCHMARK_CAPTURE(CaseSwitch, BoardToBoardFirstVisit, "C0", "0", Visit::FIRST_VISIT)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(CaseSwitch, SceneToSceneFirstVisit, "C1", "C6", Visit::FIRST_VISIT)->Unit(benchmark::kMicrosecond);
-// The first case of a session: its parts are read from their files too.
-BENCHMARK_CAPTURE(CaseSwitch, BoardToBoardCold, "C0", "0", Visit::COLD)->Unit(benchmark::kMicrosecond);
+// First visits going forward: the lift hall's board to the lift car's, the sink's scene to the
+// drain's crawl, the cell's board to the lock scene.
+BENCHMARK_CAPTURE(CaseSwitch, BoardToBoardFirstVisit, "C7", "C9", Visit::FIRST_VISIT)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CaseSwitch, SceneToSceneFirstVisit, "C6", "C6.0", Visit::FIRST_VISIT)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CaseSwitch, BoardToSceneFirstVisit, "C0", "C1", Visit::FIRST_VISIT)->Unit(benchmark::kMicrosecond);
+// The first pick of a session, after start-up and Home.
+BENCHMARK_CAPTURE(CaseSwitch, BoardToSceneCold, "C0", "C1", Visit::COLD)->Unit(benchmark::kMicrosecond);
+// For comparison, the same first visits unforeseen, and the first switch into an empty cache.
+BENCHMARK_CAPTURE(CaseSwitch, BoardToBoardUnforeseen, "C7", "C9", Visit::UNFORESEEN)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CaseSwitch, SceneToSceneUnforeseen, "C6", "C6.0", Visit::UNFORESEEN)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CaseSwitch, TunnelJumpUnforeseen, "C0", "0", Visit::UNFORESEEN)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CaseSwitch, BoardToSceneEmptyCache, "C0", "C1", Visit::EMPTY_CACHE)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CaseSwitch, TunnelJumpEmptyCache, "C0", "0", Visit::EMPTY_CACHE)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

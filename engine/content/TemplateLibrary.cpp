@@ -1,6 +1,7 @@
 #include "engine/content/TemplateLibrary.h"
 
 #include <algorithm>
+#include <deque>
 #include <fmt/format.h>
 #include <map>
 
@@ -27,6 +28,9 @@ fs::path& RootFolder() {
 struct CacheEntry {
     std::unique_ptr<Template> parsed;
     std::size_t includeDepth = 0;  // how many levels of includes the template reaches down
+    // Read ahead and not loaded since, from the file as it was written then.
+    bool readAhead = false;
+    fs::file_time_type written{};
 };
 
 std::map<std::string, CacheEntry, std::less<>>& Cache() {
@@ -51,6 +55,25 @@ bool IsSafeName(std::string_view name) {
 }
 
 fs::path FileOf(std::string_view name) { return RootFolder() / (std::string(name) + ".json"); }
+
+fs::file_time_type WrittenAt(const fs::path& file) {
+    std::error_code ec;
+    return fs::last_write_time(file, ec);
+}
+
+// What is left to read ahead.
+struct ReadingAhead {
+    std::deque<std::string> expected;  // the likeliest first
+    std::deque<std::string> parts;
+    bool partsListed = false;
+};
+
+ReadingAhead& Ahead() {
+    static ReadingAhead ahead;
+    return ahead;
+}
+
+constexpr std::string_view PARTS_FOLDER = "parts/";
 
 // A name the file system refuses (too long, say) names no template.
 bool IsFile(const fs::path& file) {
@@ -258,7 +281,13 @@ std::unique_ptr<Template> TemplateLibrary::Parse(std::string_view name) {
 
 Template* TemplateLibrary::Load(std::string_view name) {
     auto& cache = Cache();
-    if (auto it = cache.find(name); it != cache.end()) return it->second.parsed.get();
+    if (auto it = cache.find(name); it != cache.end()) {
+        if (!it->second.readAhead) return it->second.parsed.get();
+        // Read a while ago: a window opens as its file is now, as it would without reading ahead.
+        it->second.readAhead = false;
+        if (WrittenAt(FileOf(name)) == it->second.written) return it->second.parsed.get();
+        cache.erase(it);
+    }
     CacheEntry loaded;
     if (!Exists(name)) {
         Log::Warning("no template named '{}' in {}", name, RootFolder().string());
@@ -289,6 +318,84 @@ std::vector<std::string> TemplateLibrary::AllNames() {
     return names;
 }
 
-void TemplateLibrary::ClearCache() { Cache().clear(); }
+void TemplateLibrary::ClearCache() {
+    Cache().clear();
+    Ahead() = {};
+}
+
+namespace {
+
+// A part is cached as an include reads it. One that does not read is left to the include,
+// which reports it where it is used.
+void ReadPartAhead(const std::string& name) {
+    std::vector<std::string> chain;
+    Parser parser(chain);
+    try {
+        std::unique_ptr<Template> parsed = parser.ParseFile(name, true);
+        CacheEntry& entry = Cache()[name];
+        if (!entry.parsed) entry = CacheEntry{std::move(parsed), parser.IncludeDepth()};
+    } catch (const TemplateError&) {
+    }
+}
+
+// A window is cached as its Load reads it, checked copy and all. One that does not read is
+// left to its Load, which reports it when the window is opened.
+void ReadWindowAhead(const std::string& name) {
+    if (!TemplateLibrary::Exists(name)) return;
+    CacheEntry read;
+    read.written = WrittenAt(FileOf(name));
+    try {
+        read.parsed = ParseNamed(name, read.includeDepth);
+    } catch (const TemplateError&) {
+        return;
+    }
+    read.readAhead = true;
+    CacheEntry& entry = Cache()[name];
+    if (!entry.parsed) entry = std::move(read);
+}
+
+}  // namespace
+
+void TemplateLibrary::Expect(const std::vector<std::string>& names) {
+    auto& cache = Cache();
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.readAhead && std::find(names.begin(), names.end(), it->first) == names.end())
+            it = cache.erase(it);
+        else
+            ++it;
+    }
+    Ahead().expected.assign(names.begin(), names.end());
+}
+
+bool TemplateLibrary::ReadAhead(std::chrono::microseconds budget) {
+    ReadingAhead& ahead = Ahead();
+    const auto begin = std::chrono::steady_clock::now();
+    if (!ahead.partsListed) {
+        for (std::string& name : AllNames())
+            if (name.compare(0, PARTS_FOLDER.size(), PARTS_FOLDER) == 0) ahead.parts.push_back(std::move(name));
+        ahead.partsListed = true;
+    }
+    const auto& cache = Cache();
+    while (!ahead.expected.empty() || !ahead.parts.empty()) {
+        // What the player may open next comes before what any window may include.
+        const bool window = !ahead.expected.empty();
+        std::deque<std::string>& queue = window ? ahead.expected : ahead.parts;
+        const std::string name = std::move(queue.front());
+        queue.pop_front();
+        if (cache.find(name) != cache.end()) continue;
+        if (window) ReadWindowAhead(name);
+        else ReadPartAhead(name);
+        if (std::chrono::steady_clock::now() - begin >= budget) break;
+    }
+    return ahead.expected.empty() && ahead.parts.empty();
+}
+
+std::size_t TemplateLibrary::CachedCount() { return Cache().size(); }
+
+std::size_t TemplateLibrary::ReadAheadCount() {
+    const auto& cache = Cache();
+    return static_cast<std::size_t>(
+        std::count_if(cache.begin(), cache.end(), [](const auto& entry) { return entry.second.readAhead; }));
+}
 
 }  // namespace Vorlund::Engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,6 +28,18 @@ public:
     static std::vector<std::string> AllNames();
     // Drops every parsed template and part: the next loads read their files again.
     static void ClearCache();
+
+    // Reading ahead, at idle moments on the main thread, so that opening a window reads no file:
+    // the shared parts (every template under "parts/") once, and the templates named by the
+    // latest Expect. Those replace the ones named before; what was read for those and not loaded
+    // since is dropped, so what is read ahead stays within one window's ways on.
+    static void Expect(const std::vector<std::string>& names);
+    // Reads on for about `budget`, one template at least while any is left; true once all is read.
+    // A template that does not read is left for its Load to report.
+    static bool ReadAhead(std::chrono::microseconds budget);
+    // Templates and parts in the cache now, and how many of them were read ahead and not loaded.
+    static std::size_t CachedCount();
+    static std::size_t ReadAheadCount();
 };
 
 }  // namespace Vorlund::Engine

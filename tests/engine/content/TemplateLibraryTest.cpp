@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace Vorlund::Engine {
@@ -68,6 +70,58 @@ TEST_F(TemplateLibraryTest, ACachedPartStillCountsTowardsTheIncludeDepth) {
     TemplateLibrary::ClearCache();
     ASSERT_NE(TemplateLibrary::Load("Level1"), nullptr);
     EXPECT_EQ(errorOf(), cold);
+}
+
+void ReadAll() {
+    while (!TemplateLibrary::ReadAhead(std::chrono::microseconds::max())) {
+    }
+}
+
+// Reading ahead takes every shared part and the expected windows, nothing else; a later
+// expectation drops what was read for the one before and not opened, so what is read ahead never
+// grows past one window's ways on.
+TEST_F(TemplateLibraryTest, ReadingAheadKeepsOnlyWhatTheLatestWindowLeadsTo) {
+    Write("parts/Post", R"({ "name": "Post", "position": [1, 0] })");
+    Write("parts/Gate", R"({ "name": "Gate" })");
+    for (const char* window : {"Yard", "Dock", "Pier", "Far"})
+        Write(window, std::string(R"({ "name": ")") + window + R"(", "children": [ { "include": "parts/Post" } ] })");
+
+    TemplateLibrary::Expect({"Yard", "Dock", "Nowhere"});
+    ReadAll();
+    EXPECT_EQ(TemplateLibrary::CachedCount(), 4u);
+    EXPECT_EQ(TemplateLibrary::ReadAheadCount(), 2u);
+
+    EXPECT_EQ(PostX("Yard"), 1);  // opened: kept as any opened window
+    TemplateLibrary::Expect({"Pier"});
+    EXPECT_EQ(TemplateLibrary::ReadAheadCount(), 0u);  // Dock dropped
+    ReadAll();
+    EXPECT_EQ(TemplateLibrary::ReadAheadCount(), 1u);
+    EXPECT_EQ(TemplateLibrary::CachedCount(), 4u);  // the parts, Yard, Pier
+}
+
+// A window opens as its file holds it when it opens: one read ahead and written since is read
+// again; one read ahead that does not read is reported by its Load, once.
+TEST_F(TemplateLibraryTest, AWindowReadAheadOpensAsItsFileIsNow) {
+    Write("parts/Post", R"({ "name": "Post", "position": [1, 0] })");
+    Write("Yard", R"({ "name": "Yard", "children": [ { "include": "parts/Post" } ] })");
+    Write("Dock", R"({ "name": "Dock", "children": [ { "include": "parts/Post" } ] })");
+    Write("Broken", R"({ "name": "Broken", "children": [ { "include": "parts/Missing" } ] })");
+    TemplateLibrary::Expect({"Yard", "Dock", "Broken"});
+    Testing::LogCapture log;
+    ReadAll();
+    EXPECT_TRUE(log.Lines().empty()) << log.Dump();
+
+    const auto file = folder.Path() / "Yard.json";
+    const auto readAt = std::filesystem::last_write_time(file);
+    Write("Yard", R"({ "name": "Yard", "children": [ { "include": "parts/Post", "position": [3, 0] } ] })");
+    std::filesystem::last_write_time(file, readAt + std::chrono::seconds(1));
+    EXPECT_EQ(PostX("Yard"), 3);
+    EXPECT_EQ(PostX("Dock"), 1);
+
+    EXPECT_EQ(TemplateLibrary::Load("Broken"), nullptr);
+    EXPECT_EQ(TemplateLibrary::Load("Broken"), nullptr);
+    EXPECT_EQ(log.Lines().size(), 1u) << log.Dump();
+    EXPECT_TRUE(log.Contains(LogType::Error, {"Broken", "missing include 'parts/Missing'"})) << log.Dump();
 }
 
 }  // namespace
