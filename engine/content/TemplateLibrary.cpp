@@ -385,7 +385,8 @@ bool TemplateLibrary::ReadAhead(std::chrono::microseconds budget) {
         if (cache.find(name) != cache.end()) continue;
         if (window) ReadWindowAhead(name);
         else ReadPartAhead(name);
-        if (std::chrono::steady_clock::now() - begin >= budget) break;
+        if (std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin) >= budget)
+            break;
     }
     return ahead.expected.empty() && ahead.parts.empty();
 }
