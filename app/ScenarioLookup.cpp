@@ -1,6 +1,10 @@
 #include "app/ScenarioLookup.h"
 
 #include <algorithm>
+#include <map>
+#include <typeinfo>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/content/ComponentRegistry.h"
@@ -36,10 +40,20 @@ bool VisitActive(const SceneObject& object, Visit& visit) {
     return false;
 }
 
+// Whether `c` is of `type`, remembered by its class: a bot asks it of every component in every
+// frame, and a failing dynamic cast walks the class's bases comparing type names.
+bool IsA(const Engine::ComponentType& type, const Component* c) {
+    static std::map<std::pair<const Engine::ComponentType*, const std::type_info*>, bool> known;
+    const auto key = std::pair(&type, &typeid(*c));
+    auto it = known.find(key);
+    if (it == known.end()) it = known.emplace(key, type.isA(c)).first;
+    return it->second;
+}
+
 void Collect(const SceneObject& object, const Engine::ComponentType& type, std::vector<Component*>& found) {
     if (!object.ActiveInHierarchy()) return;
     auto add = [&](Component* c) {
-        if (type.isA(c)) found.push_back(c);
+        if (IsA(type, c)) found.push_back(c);
         return false;
     };
     VisitActive(object, add);
@@ -99,7 +113,7 @@ bool ScenarioLookup::PanelOrBoardShown() const {
                                             Engine::ComponentRegistry::Find(SUCCESS_PANEL),
                                             Engine::ComponentRegistry::Find(BOARD)};
     auto shown = [&types](Component* c) {
-        return std::any_of(std::begin(types), std::end(types), [c](const auto* type) { return type && type->isA(c); });
+        return std::any_of(std::begin(types), std::end(types), [c](const auto* type) { return type && IsA(*type, c); });
     };
     for (const auto& root : world_.Roots())
         if (VisitActive(*root, shown)) return true;
