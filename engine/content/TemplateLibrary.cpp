@@ -356,6 +356,16 @@ void ReadWindowAhead(const std::string& name) {
 
 }  // namespace
 
+const Template* TemplateLibrary::Peek(std::string_view name) {
+    auto& cache = Cache();
+    auto it = cache.find(name);
+    if (it == cache.end()) {
+        ReadWindowAhead(std::string(name));
+        it = cache.find(name);
+    }
+    return it == cache.end() ? nullptr : it->second.parsed.get();
+}
+
 void TemplateLibrary::Expect(const std::vector<std::string>& names) {
     auto& cache = Cache();
     for (auto it = cache.begin(); it != cache.end();) {

@@ -37,6 +37,9 @@ public:
     // Reads on for about `budget`, one template at least while any is left; true once all is read.
     // A template that does not read is left for its Load to report.
     static bool ReadAhead(std::chrono::microseconds budget);
+    // The template as reading ahead has it (read now if it is not yet), without counting as
+    // opened: an Expect that no longer names it drops it. Null when it does not read.
+    static const Template* Peek(std::string_view name);
     // Templates and parts in the cache now, and how many of them were read ahead and not loaded.
     static std::size_t CachedCount();
     static std::size_t ReadAheadCount();

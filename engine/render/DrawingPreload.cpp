@@ -116,7 +116,7 @@ void DrawingPreload::Expect(std::vector<std::string> templates) {
 void DrawingPreload::Step(TextureLibrary& textures) {
     if (++steps_ % REFRESH_FRAMES == 0) next_ = 0;
     if (wanted_.empty() && next_ < templates_.size()) {
-        if (const Template* window = TemplateLibrary::Load(templates_[next_])) wanted_ = DrawingsOf(*window);
+        if (const Template* window = TemplateLibrary::Peek(templates_[next_])) wanted_ = DrawingsOf(*window);
         ++next_;
     }
     // The likeliest window's drawings first, in the order it lists them.

@@ -97,6 +97,13 @@ TEST_F(TemplateLibraryTest, ReadingAheadKeepsOnlyWhatTheLatestWindowLeadsTo) {
     ReadAll();
     EXPECT_EQ(TemplateLibrary::ReadAheadCount(), 1u);
     EXPECT_EQ(TemplateLibrary::CachedCount(), 4u);  // the parts, Yard, Pier
+
+    // A look at what is read ahead (drawing it ahead) is not an opening: the next Expect drops it.
+    ASSERT_NE(TemplateLibrary::Peek("Far"), nullptr);
+    EXPECT_EQ(TemplateLibrary::ReadAheadCount(), 2u);
+    TemplateLibrary::Expect({"Yard"});
+    EXPECT_EQ(TemplateLibrary::ReadAheadCount(), 0u);
+    EXPECT_EQ(TemplateLibrary::CachedCount(), 3u);  // the parts, Yard
 }
 
 // A window opens as its file holds it when it opens: one read ahead and written since is read
