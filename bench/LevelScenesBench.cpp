@@ -82,15 +82,26 @@ struct Summary {
     }
 } summary;
 
+// What the game does in a frame's idle moment (not measured): the next windows' templates read
+// and their copies built, then their drawings rendered.
+void IdleMoment(Engine::Renderer& renderer) {
+    Engine::TemplateLibrary::ReadAhead(std::chrono::microseconds::max());
+    renderer.PreloadAhead();
+}
+
 // One play of the case from its opening frame until it leaves its window or SECONDS pass. With
-// `drawAhead`, each frame's idle moment (not measured) draws ahead what the case leads to, as the
-// game does: a case that shows its next scene before it leaves finds that one's drawings too.
+// `drawAhead`, each frame's idle moment prepares what the case leads to, as the game does: a case
+// that shows its next scene before it leaves finds that one's drawings too, and the case it goes
+// on to finds its copy built.
 Worst Play(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::string& caseId, bool drawAhead) {
     Worst worst;
     Stick::Navigator::CloseCurrentWindow();
     Stick::Navigator::OpenWindow(caseId);
-    if (const Engine::SceneObject* window = Stick::Navigator::CurrentWindow(); window && drawAhead)
-        renderer.ExpectWindows(Brackwater::NextCases::After(*window));
+    if (const Engine::SceneObject* window = Stick::Navigator::CurrentWindow(); window && drawAhead) {
+        const std::vector<std::string> next = Brackwater::NextCases::After(*window);
+        Engine::TemplateLibrary::Expect(next);
+        renderer.ExpectWindows(next);
+    }
     for (double t = 0; t < SECONDS && game.CurrentWindow() == caseId; t += Engine::World::FIXED_STEP) {
         const double start = ThreadMilliseconds();
         game.world->Tick(Engine::World::FIXED_STEP);
@@ -103,7 +114,7 @@ Worst Play(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::str
         worst.drawWall = std::max(worst.drawWall, Milliseconds(Clock::now() - wallUpdated));
         worst.drawTotal += drawn - updated;
         ++worst.frames;
-        if (drawAhead) renderer.PreloadAhead();
+        if (drawAhead) IdleMoment(renderer);
     }
     return worst;
 }
@@ -118,8 +129,8 @@ std::string CameFrom(const std::string& caseId) {
 }
 
 // The case before it played, drawn at 60 frames a second of wall time as a player sees it, while
-// the case's drawings are rendered ahead in each frame's idle moment: until they all are, or
-// LEAD_IN_LIMIT seconds pass. Not measured.
+// the case's template is read and its drawings rendered ahead in each frame's idle moment: until
+// they all are, or LEAD_IN_LIMIT seconds pass. Not measured.
 constexpr double LEAD_IN_LIMIT = 10;
 void LeadIn(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::string& caseId) {
     Stick::Navigator::CloseCurrentWindow();
@@ -127,13 +138,14 @@ void LeadIn(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::st
     std::vector<std::string> next;
     if (const Engine::SceneObject* window = Stick::Navigator::CurrentWindow()) next = Brackwater::NextCases::After(*window);
     if (std::find(next.begin(), next.end(), caseId) == next.end()) next.insert(next.begin(), caseId);
+    Engine::TemplateLibrary::Expect(next);
     renderer.ExpectWindows(next);
     const Clock::time_point start = Clock::now();
     const auto frame = std::chrono::microseconds(16667);
     for (Clock::time_point next = start; Clock::now() - start < std::chrono::duration<double>(LEAD_IN_LIMIT);) {
         game.world->Tick(Engine::World::FIXED_STEP);
         renderer.Draw();
-        renderer.PreloadAhead();
+        IdleMoment(renderer);
         if (renderer.PreloadDone()) break;
         next += frame;
         std::this_thread::sleep_until(next);

@@ -1,5 +1,6 @@
 #include "engine/content/Binder.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <memory>
@@ -61,7 +62,11 @@ std::optional<Color> ColorFromJson(const nlohmann::json& v) {
         bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
                    s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
         if (!hex) return std::nullopt;
-        auto channel = [&](std::size_t at) { return std::strtol(s.substr(at, 2).c_str(), nullptr, 16) / 255.0f; };
+        auto channel = [&](std::size_t at) {
+            int value = 0;
+            std::from_chars(s.data() + at, s.data() + at + 2, value, 16);
+            return static_cast<float>(value) / 255.0f;
+        };
         return Color{channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
     }
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {

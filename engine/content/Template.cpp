@@ -24,14 +24,20 @@ std::string Demangle(const char* name) {
 struct PendingBind {
     Component* component;
     const TemplateNode::ComponentEntry* entry;
-    std::string path;
 };
+
+// "Root/Child/Grandchild": the names of a copy being built are its nodes' names.
+std::string PathOf(const SceneObject& object) {
+    std::string parent = object.Parent() ? PathOf(*object.Parent()) : std::string();
+    return parent.empty() ? object.name : parent + "/" + object.name;
+}
 
 // Feeds one component entry's values to its Bind, resolving references in their scope.
 class EntrySource final : public FieldSource {
 public:
     EntrySource(const PendingBind& p, const std::vector<SceneObject*>& scopes) : p_(p), scopes_(scopes) {
-        for (const auto& layer : p.entry->layers) frames_.push_back(Frame{layer.fields.get(), layer.scope, layer.file, {}, ""});
+        frames_.reserve(p.entry->layers.size() + 2);
+        for (const auto& layer : p.entry->layers) frames_.push_back(Frame{layer.fields.get(), layer.scope, &layer.file, {}, ""});
         base_ = frames_.size();
     }
 
@@ -78,8 +84,8 @@ public:
     }
 
     [[noreturn]] void Fail(const std::string& reason) override {
-        std::string file = frames_.empty() ? std::string() : frames_[std::min(lastFrame_, frames_.size() - 1)].file;
-        throw TemplateError(file, p_.path, fmt::format("{}: {}", p_.entry->type->name, reason));
+        std::string file = frames_.empty() ? std::string() : *frames_[std::min(lastFrame_, frames_.size() - 1)].file;
+        throw TemplateError(file, PathOf(p_.component->Owner()), fmt::format("{}: {}", p_.entry->type->name, reason));
     }
 
     void PushObject(const nlohmann::json& object, std::string_view name) override {
@@ -101,7 +107,7 @@ private:
     struct Frame {
         const nlohmann::json* fields;
         int scope;
-        std::string file;
+        const std::string* file;  // the template's, which outlives the build
         std::vector<const std::string*> used;  // keys taken, pointing into the template's JSON
         std::string name;
         std::size_t owner = 0;  // the frame the record's field was taken from
@@ -110,6 +116,7 @@ private:
     const nlohmann::json* TakeFrom(Frame& f, std::string_view name) {
         auto it = f.fields->find(name);
         if (it == f.fields->end()) return nullptr;
+        if (f.used.empty()) f.used.reserve(f.fields->size());
         if (std::find(f.used.begin(), f.used.end(), &it.key()) == f.used.end()) f.used.push_back(&it.key());
         scope_ = f.scope;
         lastFrame_ = static_cast<std::size_t>(&f - frames_.data());
@@ -144,10 +151,9 @@ private:
     int scope_ = 0;
 };
 
-std::unique_ptr<SceneObject> BuildNode(const TemplateNode& node, const std::string& parentPath,
-                                       std::vector<SceneObject*>& scopes, std::vector<PendingBind>& pending) {
+std::unique_ptr<SceneObject> BuildNode(const TemplateNode& node, std::vector<SceneObject*>& scopes,
+                                       std::vector<PendingBind>& pending) {
     auto object = std::make_unique<SceneObject>(node.name);
-    std::string path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
     object->tag = node.tag;
     object->SetActive(node.active);
     object->transform.localPosition = node.position;
@@ -156,9 +162,9 @@ std::unique_ptr<SceneObject> BuildNode(const TemplateNode& node, const std::stri
     if (node.scope >= 0) scopes[node.scope] = object.get();
     for (const auto& entry : node.components) {
         Component* c = object->AttachComponent(entry.type->create());
-        pending.push_back(PendingBind{c, &entry, path});
+        pending.push_back(PendingBind{c, &entry});
     }
-    for (const auto& child : node.children) object->AddChild(BuildNode(child, path, scopes, pending));
+    for (const auto& child : node.children) object->AddChild(BuildNode(child, scopes, pending));
     return object;
 }
 
@@ -184,7 +190,7 @@ Template::Template(std::string name, std::string file, TemplateNode root, int sc
 std::unique_ptr<SceneObject> Template::Build() const {
     std::vector<SceneObject*> scopes(scopeCount_, nullptr);
     std::vector<PendingBind> pending;
-    auto root = BuildNode(root_, "", scopes, pending);
+    auto root = BuildNode(root_, scopes, pending);
     root->SetActive(active_);
     for (const auto& p : pending) {
         EntrySource source(p, scopes);
@@ -197,11 +203,11 @@ std::unique_ptr<SceneObject> Template::Build() const {
 
 Template::~Template() = default;
 
-void Template::Check() { checked_ = Build(); }
+void Template::Check() { copy_ = Build(); }
 
 SceneObject* Template::Instantiate(World& world, SceneObject* parent) const {
     try {
-        std::unique_ptr<SceneObject> copy = checked_ ? std::move(checked_) : Build();
+        std::unique_ptr<SceneObject> copy = copy_ ? std::move(copy_) : Build();
         copy->SetActive(active_);  // the flag may have changed since the check
         return world.Adopt(std::move(copy), parent);
     } catch (const TemplateError& e) {

@@ -56,6 +56,14 @@ public:
     // Builds a copy to check every field and reference, kept for the first Instantiate, so a
     // template opened once is built once. Throws TemplateError.
     void Check();
+    // Builds the copy the next Instantiate takes, when none is kept: at an idle moment, so that
+    // the frame that opens the window again builds nothing. Throws TemplateError.
+    void BuildAhead() {
+        if (!copy_) Check();
+    }
+    bool HasCopy() const { return copy_ != nullptr; }
+    // Frees the kept copy (of a window no longer expected next).
+    void DropCopy() { copy_.reset(); }
     // A copy in the world at the origin, under `parent` or as a root; null (logged) on error.
     SceneObject* Instantiate(World& world, SceneObject* parent = nullptr) const;
 
@@ -64,7 +72,7 @@ private:
     TemplateNode root_;
     int scopeCount_;
     bool active_;
-    mutable std::unique_ptr<SceneObject> checked_;  // the copy Check built, until a copy is asked for
+    mutable std::unique_ptr<SceneObject> copy_;  // built by Check or ahead, until a copy is asked for
 };
 
 }  // namespace Vorlund::Engine

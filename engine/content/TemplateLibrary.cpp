@@ -369,10 +369,13 @@ const Template* TemplateLibrary::Peek(std::string_view name) {
 void TemplateLibrary::Expect(const std::vector<std::string>& names) {
     auto& cache = Cache();
     for (auto it = cache.begin(); it != cache.end();) {
-        if (it->second.readAhead && std::find(names.begin(), names.end(), it->first) == names.end())
+        const bool named = std::find(names.begin(), names.end(), it->first) != names.end();
+        if (it->second.readAhead && !named) {
             it = cache.erase(it);
-        else
-            ++it;
+            continue;
+        }
+        if (!named && it->second.parsed) it->second.parsed->DropCopy();
+        ++it;
     }
     Ahead().expected.assign(names.begin(), names.end());
 }
@@ -392,9 +395,18 @@ bool TemplateLibrary::ReadAhead(std::chrono::microseconds budget) {
         std::deque<std::string>& queue = window ? ahead.expected : ahead.parts;
         const std::string name = std::move(queue.front());
         queue.pop_front();
-        if (cache.find(name) != cache.end()) continue;
-        if (window) ReadWindowAhead(name);
-        else ReadPartAhead(name);
+        if (auto it = cache.find(name); it != cache.end()) {
+            // Opened before: the copy its next opening takes is built now, not in that frame.
+            if (!window || !it->second.parsed || it->second.parsed->HasCopy()) continue;
+            try {
+                it->second.parsed->BuildAhead();
+            } catch (const TemplateError&) {  // left for its Instantiate to report
+            }
+        } else if (window) {
+            ReadWindowAhead(name);
+        } else {
+            ReadPartAhead(name);
+        }
         if (std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin) >= budget)
             break;
     }

@@ -31,8 +31,9 @@ public:
 
     // Reading ahead, at idle moments on the main thread, so that opening a window reads no file:
     // the shared parts (every template under "parts/") once, and the templates named by the
-    // latest Expect. Those replace the ones named before; what was read for those and not loaded
-    // since is dropped, so what is read ahead stays within one window's ways on.
+    // latest Expect, each with the copy its next opening takes built. Those replace the ones
+    // named before; what was read or built for those and not loaded since is dropped, so what is
+    // read ahead stays within one window's ways on.
     static void Expect(const std::vector<std::string>& names);
     // Reads on for about `budget`, one template at least while any is left; true once all is read.
     // A template that does not read is left for its Load to report.

@@ -106,6 +106,29 @@ TEST_F(TemplateLibraryTest, ReadingAheadKeepsOnlyWhatTheLatestWindowLeadsTo) {
     EXPECT_EQ(TemplateLibrary::CachedCount(), 3u);  // the parts, Yard
 }
 
+// A window opened before has the copy its next opening takes built at an idle moment while it
+// is expected, so that opening it builds nothing; the copy is freed once it is no longer expected.
+TEST_F(TemplateLibraryTest, AnExpectedWindowHasItsNextCopyBuiltAhead) {
+    Write("parts/Post", R"({ "name": "Post", "position": [1, 0] })");
+    Write("Yard", R"({ "name": "Yard", "children": [ { "include": "parts/Post", "position": [2, 0] } ] })");
+    EXPECT_EQ(PostX("Yard"), 2);
+    const Template* yard = TemplateLibrary::Load("Yard");
+    ASSERT_NE(yard, nullptr);
+    EXPECT_FALSE(yard->HasCopy());  // the opening took the copy its check built
+
+    TemplateLibrary::Expect({"Yard"});
+    ReadAll();
+    EXPECT_TRUE(yard->HasCopy());
+    EXPECT_EQ(PostX("Yard"), 2);
+    EXPECT_FALSE(yard->HasCopy());
+
+    TemplateLibrary::Expect({"Yard"});
+    ReadAll();
+    TemplateLibrary::Expect({"Dock"});
+    EXPECT_FALSE(yard->HasCopy());
+    EXPECT_EQ(PostX("Yard"), 2);
+}
+
 // A window opens as its file holds it when it opens: one read ahead and written since is read
 // again; one read ahead that does not read is reported by its Load, once.
 TEST_F(TemplateLibraryTest, AWindowReadAheadOpensAsItsFileIsNow) {
