@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareFill.h"
 #include "engine/visual/Screen.h"
 
 using namespace Vorlund::Engine;
@@ -55,5 +56,22 @@ BENCHMARK(BM_DrawWholeFrame)->Unit(benchmark::kMillisecond);
 // Home: a brick scene under the interface kit's shapes, icons and lettering.
 void BM_DrawHomeFrame(benchmark::State& state) { DrawWindow(state, "Home", true); }
 BENCHMARK(BM_DrawHomeFrame)->Unit(benchmark::kMillisecond);
+
+// A translucent rectangle (a dimmer) blended over a whole picture of the reference size; an
+// odd width leaves a tail of single pixels on each row.
+void BM_SoftwareFillBlend(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = Screen::Height();
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(pixels, nullptr, 0xff336699u);
+    for (auto _ : state) {
+        SoftwareFill::Blend(pixels, {0, 0, width, height}, {10, 20, 30, 140});
+        benchmark::DoNotOptimize(pixels->pixels);
+    }
+    // Billions of pixels per second, inverted: nanoseconds per pixel.
+    state.counters["nsPerPixel"] = benchmark::Counter(static_cast<double>(width) * height * 1e-9,
+                                                      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    SDL_FreeSurface(pixels);
+}
+BENCHMARK(BM_SoftwareFillBlend)->Arg(720)->Arg(717)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
