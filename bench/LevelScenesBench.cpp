@@ -44,6 +44,7 @@ constexpr double SECONDS = 12;
 struct Worst {
     double update = 0, draw = 0, frames = 0;
     double drawWall = 0, drawTotal = 0;
+    double changedTotal = 0;  // shares of the screen redrawn, summed over the frames
 };
 
 // The frame targets, and how many of the cases run missed each: printed once the run ends.
@@ -113,6 +114,9 @@ Worst Play(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::str
         worst.draw = std::max(worst.draw, drawn - updated);
         worst.drawWall = std::max(worst.drawWall, Milliseconds(Clock::now() - wallUpdated));
         worst.drawTotal += drawn - updated;
+        const SDL_Rect changed = renderer.LastChanged();
+        worst.changedTotal += static_cast<double>(changed.w) * changed.h /
+                              (static_cast<double>(Engine::Screen::Width()) * Engine::Screen::Height());
         ++worst.frames;
         if (drawAhead) IdleMoment(renderer);
     }
@@ -181,6 +185,8 @@ void PlayCase(benchmark::State& state, const std::string& caseId) {
     state.counters["worstDrawMs"] = again.draw;
     state.counters["worstDrawWallMs"] = again.drawWall;
     state.counters["meanDrawMs"] = again.frames > 0 ? again.drawTotal / again.frames : 0;
+    // How much of the screen a frame redraws on average: what the mean drawing is spent on.
+    state.counters["meanChangedShare"] = again.frames > 0 ? again.changedTotal / again.frames : 0;
     state.counters["firstVisitUpdateMs"] = first.update;
     state.counters["firstVisitDrawMs"] = first.draw;
     // Drawings the first visit's frames still rasterised, or waited for.

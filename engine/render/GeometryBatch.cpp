@@ -34,6 +34,22 @@ void ClipAxis(float& at, float& length, int& first, int& size, float low, float 
     first += begin;
     size = end - begin;
 }
+// Every turn along the outline goes the same way (straight runs aside), and it goes down and up
+// once: a star's points turn alike too.
+bool Convex(std::span<const Vector2> outline) {
+    const std::size_t n = outline.size();
+    int turns = 0, heading = 0, headings = 0;  // +1 / -1; 0 none yet
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector2 a = outline[i], b = outline[(i + 1) % n], c = outline[(i + 2) % n];
+        const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        const int turn = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+        if (turn != 0 && turns != 0 && turn != turns) return false;
+        if (turn != 0) turns = turn;
+        const int down = b.y > a.y ? 1 : b.y < a.y ? -1 : 0;
+        if (down != 0 && down != heading) heading = down, ++headings;
+    }
+    return headings <= 3;  // down, up, and down again where the walk began partway down
+}
 }  // namespace
 
 SDL_Color ToSdlColor(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -47,7 +63,6 @@ int GeometryBatch::Segments(float radius) {
 
 void GeometryBatch::Begin(SDL_Renderer* renderer, SDL_Surface* pixels) {
     renderer_ = renderer;
-    pixels_ = SoftwareFill::Takes(pixels) ? pixels : nullptr;
     texture_ = nullptr;
     screen_ = {};
     software_ = false;
@@ -56,6 +71,7 @@ void GeometryBatch::Begin(SDL_Renderer* renderer, SDL_Surface* pixels) {
         SDL_RendererInfo info;
         software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
+    pixels_ = software_ && SoftwareFill::Takes(pixels) ? pixels : nullptr;
     vertices_.clear();
     indices_.clear();
     drawCalls_ = 0;
@@ -138,12 +154,39 @@ void GeometryBatch::FillConvex(int first) {
     }
 }
 
+SDL_Rect GeometryBatch::PaintArea() {
+    Flush();
+    SDL_RenderFlush(renderer_);
+    // The renderer leaves its last clip on the picture; draws are cut to this one instead.
+    SDL_SetClipRect(pixels_, nullptr);
+    SDL_Rect area = clip_.value_or(SDL_Rect{0, 0, screen_.w, screen_.h});
+    area.x += screen_.x, area.y += screen_.y;
+    return area;
+}
+
+void GeometryBatch::FillOutline(SDL_Color color) {
+    if (!pixels_) {
+        Use(nullptr);
+        const int first = static_cast<int>(vertices_.size());
+        for (Vector2 p : outline_) Vertex(p, color);
+        return FillConvex(first);
+    }
+    const SDL_Rect area = PaintArea();
+    for (Vector2& p : outline_) p = p + Vector2{static_cast<float>(screen_.x), static_cast<float>(screen_.y)};
+    SoftwareFill::Convex(pixels_, area, outline_, color);
+    ++drawCalls_;
+}
+
 void GeometryBatch::Triangle(Vector2 a, Vector2 b, Vector2 c, SDL_Color color) {
     if (recording_) return Keep({.op = DrawList::Op::TRIANGLE, .color = color, .p = {a, b, c}});
     DrawTriangle(a, b, c, color);
 }
 
 void GeometryBatch::DrawTriangle(Vector2 a, Vector2 b, Vector2 c, SDL_Color color) {
+    if (pixels_) {
+        outline_.assign({a, b, c});
+        return FillOutline(color);
+    }
     Use(nullptr);
     int i = Vertex(a, color);
     Vertex(b, color);
@@ -178,19 +221,12 @@ void GeometryBatch::DrawQuad(const Vector2 (&p)[4], SDL_Color color) {
         rect = SDL_FRect{left, top, std::round(rect->x + rect->w) - left, std::round(rect->y + rect->h) - top};
         Flush();
         ++drawCalls_;
-        if (color.a < 255 && pixels_) {
-            // Blended into the picture after what the renderer has queued, inside the viewport.
-            SDL_RenderFlush(renderer_);
-            SDL_Rect whole{static_cast<int>(rect->x), static_cast<int>(rect->y), static_cast<int>(rect->w),
-                           static_cast<int>(rect->h)};
-            const SDL_Rect screen = clip_.value_or(SDL_Rect{0, 0, screen_.w, screen_.h});
+        if (pixels_) {
+            const SDL_Rect area = PaintArea();
+            SDL_Rect whole{static_cast<int>(rect->x) + screen_.x, static_cast<int>(rect->y) + screen_.y,
+                           static_cast<int>(rect->w), static_cast<int>(rect->h)};
             SDL_Rect visible;
-            if (SDL_IntersectRect(&whole, &screen, &visible)) {
-                visible.x += screen_.x, visible.y += screen_.y;
-                // The renderer leaves its last clip on the picture; this one is cut already.
-                SDL_SetClipRect(pixels_, nullptr);
-                SoftwareFill::Blend(pixels_, visible, color);
-            }
+            if (SDL_IntersectRect(&whole, &area, &visible)) SoftwareFill::Blend(pixels_, visible, color);
             return;
         }
         SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -198,6 +234,10 @@ void GeometryBatch::DrawQuad(const Vector2 (&p)[4], SDL_Color color) {
         SDL_RenderFillRectF(renderer_, &*rect);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
+    }
+    if (pixels_) {
+        outline_.assign(std::begin(p), std::end(p));
+        return FillOutline(color);
     }
     Use(nullptr);
     int i = Vertex(p[0], color);
@@ -304,14 +344,13 @@ void GeometryBatch::Ellipse(Vector2 centre, Vector2 axisX, Vector2 axisY, SDL_Co
 }
 
 void GeometryBatch::DrawEllipse(Vector2 centre, Vector2 axisX, Vector2 axisY, SDL_Color color) {
-    Use(nullptr);
     int segments = Segments(std::max(axisX.Length(), axisY.Length()));
-    int first = static_cast<int>(vertices_.size());
+    outline_.clear();
     for (int s = 0; s < segments; ++s) {
         float t = 2 * PI * static_cast<float>(s) / static_cast<float>(segments);
-        Vertex(centre + axisX * std::cos(t) + axisY * std::sin(t), color);
+        outline_.push_back(centre + axisX * std::cos(t) + axisY * std::sin(t));
     }
-    FillConvex(first);
+    FillOutline(color);
 }
 
 void GeometryBatch::Circle(Vector2 centre, float radius, SDL_Color color) {
@@ -328,20 +367,19 @@ void GeometryBatch::DrawLine(Vector2 from, Vector2 to, float width, SDL_Color co
     Vector2 d = to - from;
     float length = d.Length();
     if (length < 1e-4f) return DrawEllipse(from, {radius, 0}, {0, radius}, color);
-    Use(nullptr);
     float angle = std::atan2(d.y, d.x);
     // Half a circle's segments for each cap; the caps' straight sides are the stroke's edges.
     int half = std::max(Segments(radius) / 2, 2);
-    int first = static_cast<int>(vertices_.size());
+    outline_.clear();
     auto cap = [&](Vector2 centre, float start) {
         for (int s = 0; s <= half; ++s) {
             float t = start + PI * static_cast<float>(s) / static_cast<float>(half);
-            Vertex(centre + Vector2{std::cos(t), std::sin(t)} * radius, color);
+            outline_.push_back(centre + Vector2{std::cos(t), std::sin(t)} * radius);
         }
     };
     cap(to, angle - PI * 0.5f);
     cap(from, angle + PI * 0.5f);
-    FillConvex(first);
+    FillOutline(color);
 }
 
 void GeometryBatch::Polygon(std::span<const Vector2> outline, SDL_Color color) {
@@ -351,9 +389,21 @@ void GeometryBatch::Polygon(std::span<const Vector2> outline, SDL_Color color) {
 }
 
 void GeometryBatch::DrawPolygon(std::span<const Vector2> outline, SDL_Color color) {
-    Use(nullptr);
+    if (pixels_ && Convex(outline)) {
+        outline_.assign(outline.begin(), outline.end());
+        return FillOutline(color);
+    }
     polygonIndices_.clear();
     triangulator_.Triangulate(outline, polygonIndices_);
+    if (pixels_) {
+        // Each pixel centre on an edge two triangles share falls in one of them only.
+        for (std::size_t i = 0; i + 2 < polygonIndices_.size(); i += 3) {
+            outline_.assign({outline[polygonIndices_[i]], outline[polygonIndices_[i + 1]], outline[polygonIndices_[i + 2]]});
+            FillOutline(color);
+        }
+        return;
+    }
+    Use(nullptr);
     int first = static_cast<int>(vertices_.size());
     for (Vector2 p : outline) Vertex(p, color);
     for (int i : polygonIndices_) indices_.push_back(first + i);

@@ -81,6 +81,11 @@ private:
     int Vertex(Vector2 p, SDL_Color color, Vector2 uv = {});
     // Fills the convex outline made of the vertices added since `first`, in order around it.
     void FillConvex(int first);
+    // Fills the convex outline in outline_ (viewport pixels, in order around it): painted into
+    // the picture when there is one, as triangles otherwise.
+    void FillOutline(SDL_Color color);
+    // The part of the picture a draw painted into it may touch, after what the renderer queued.
+    SDL_Rect PaintArea();
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -93,6 +98,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<int> polygonIndices_;
+    std::vector<Vector2> outline_;
     PolygonTriangulator triangulator_;
     std::size_t drawCalls_ = 0;
 };

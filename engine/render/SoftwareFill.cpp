@@ -1,5 +1,9 @@
 #include "engine/render/SoftwareFill.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -49,6 +53,54 @@ inline int BlendRowWide(Uint32* row, int count, __m128i keep, __m128i addRb, __m
 }
 #endif
 
+// One colour worked out once for every span it is laid on.
+class Paint {
+public:
+    explicit Paint(SDL_Color color)
+        : keep_(255u - color.a),
+          addRb_((Premultiplied(color.r, color.a) << 16) | Premultiplied(color.b, color.a)),
+          addAg_((Uint32{color.a} << 16) | Premultiplied(color.g, color.a)),
+          opaque_(color.a == 255) {
+#ifdef __SSE2__
+        keepWide_ = _mm_set1_epi16(static_cast<short>(keep_));
+        addRbWide_ = _mm_set1_epi32(static_cast<int>(addRb_));
+        addAgWide_ = _mm_set1_epi32(static_cast<int>(addAg_));
+#endif
+    }
+
+    void Span(Uint32* row, int count) const {
+        if (opaque_) {
+            std::fill_n(row, count, (addAg_ << 8) | addRb_);
+            return;
+        }
+        int x = 0;
+#ifdef __SSE2__
+        x = BlendRowWide(row, count, keepWide_, addRbWide_, addAgWide_);
+#endif
+        for (; x < count; ++x) row[x] = BlendPixel(row[x], keep_, addRb_, addAg_);
+    }
+
+private:
+    // The colour premultiplied by its alpha, as SDL rounds it.
+    static Uint32 Premultiplied(Uint32 c, Uint32 a) { return c * a / 255; }
+
+    Uint32 keep_, addRb_, addAg_;  // red and blue in one word, alpha and green in another
+    bool opaque_;
+#ifdef __SSE2__
+    __m128i keepWide_, addRbWide_, addAgWide_;
+#endif
+};
+
+Uint32* Row(SDL_Surface* pixels, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+}
+
+// The first pixel whose centre lies at or past `edge`; far off the picture, a pixel far off too.
+int FirstCentreFrom(float edge) {
+    constexpr float FAR = 1 << 30;
+    return static_cast<int>(std::clamp(std::ceil(edge - 0.5f), -FAR, FAR));
+}
+
 }  // namespace
 
 bool SoftwareFill::Takes(const SDL_Surface* pixels) {
@@ -58,23 +110,46 @@ bool SoftwareFill::Takes(const SDL_Surface* pixels) {
 void SoftwareFill::Blend(SDL_Surface* pixels, SDL_Rect rect, SDL_Color color) {
     SDL_Rect clipped;
     if (!Takes(pixels) || !SDL_IntersectRect(&rect, &pixels->clip_rect, &clipped)) return;
-    const Uint32 a = color.a, keep = 255 - a;
-    // The colour premultiplied by its alpha, red and blue in one word, alpha and green in another.
-    auto premultiplied = [&](Uint32 c) { return c * a / 255; };
-    const Uint32 addRb = (premultiplied(color.r) << 16) | premultiplied(color.b);
-    const Uint32 addAg = (a << 16) | premultiplied(color.g);
-#ifdef __SSE2__
-    const __m128i keepWide = _mm_set1_epi16(static_cast<short>(keep));
-    const __m128i addRbWide = _mm_set1_epi32(static_cast<int>(addRb)), addAgWide = _mm_set1_epi32(static_cast<int>(addAg));
-#endif
+    const Paint paint(color);
     if (SDL_MUSTLOCK(pixels) && SDL_LockSurface(pixels) != 0) return;
-    for (int y = clipped.y; y < clipped.y + clipped.h; ++y) {
-        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch) + clipped.x;
-        int x = 0;
-#ifdef __SSE2__
-        x = BlendRowWide(row, clipped.w, keepWide, addRbWide, addAgWide);
-#endif
-        for (; x < clipped.w; ++x) row[x] = BlendPixel(row[x], keep, addRb, addAg);
+    for (int y = clipped.y; y < clipped.y + clipped.h; ++y) paint.Span(Row(pixels, y) + clipped.x, clipped.w);
+    if (SDL_MUSTLOCK(pixels)) SDL_UnlockSurface(pixels);
+}
+
+void SoftwareFill::Convex(SDL_Surface* pixels, SDL_Rect clip, std::span<const Vector2> outline, SDL_Color color) {
+    SDL_Rect cut;
+    if (!Takes(pixels) || outline.size() < 3 || !SDL_IntersectRect(&clip, &pixels->clip_rect, &cut)) return;
+    float top = INFINITY, bottom = -INFINITY;
+    for (const Vector2& p : outline) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    // Rows whose centres the outline spans, within the cut; each row's span found from the edges
+    // crossing its centre line, so the work goes with the rows and edges, not with the area.
+    const int first = std::max(FirstCentreFrom(top), cut.y), end = std::min(FirstCentreFrom(bottom), cut.y + cut.h);
+    if (first >= end) return;
+    thread_local std::vector<float> left, right;
+    left.assign(static_cast<std::size_t>(end - first), INFINITY);
+    right.assign(static_cast<std::size_t>(end - first), -INFINITY);
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        Vector2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        if (a.y == b.y) continue;
+        if (a.y > b.y) std::swap(a, b);
+        const float slope = (b.x - a.x) / (b.y - a.y);
+        for (int y = std::max(FirstCentreFrom(a.y), first), last = std::min(FirstCentreFrom(b.y), end); y < last; ++y) {
+            const float x = a.x + (static_cast<float>(y) + 0.5f - a.y) * slope;
+            const auto row = static_cast<std::size_t>(y - first);
+            left[row] = std::min(left[row], x), right[row] = std::max(right[row], x);
+        }
+    }
+    const Paint paint(color);
+    if (SDL_MUSTLOCK(pixels) && SDL_LockSurface(pixels) != 0) return;
+    for (int y = first; y < end; ++y) {
+        const auto row = static_cast<std::size_t>(y - first);
+        if (!(left[row] < right[row])) continue;
+        const int x0 = std::max(FirstCentreFrom(left[row]), cut.x);
+        const int x1 = std::min(FirstCentreFrom(right[row]), cut.x + cut.w);
+        if (x0 < x1) paint.Span(Row(pixels, y) + x0, x1 - x0);
     }
     if (SDL_MUSTLOCK(pixels)) SDL_UnlockSurface(pixels);
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
+#include <vector>
 
 namespace Vorlund::Engine {
 namespace {
@@ -59,6 +61,60 @@ TEST(SoftwareFillTest, EveryAlphaOverEveryKindOfPixel) {
                           static_cast<Uint8>(alpha)};
         EXPECT_EQ(Differences(theirs, ours, {0, 0, 37, 23}, c), 0);
     }
+}
+
+// Pixels are filled where their centres lie inside the outline, whichever way round it runs.
+TEST(SoftwareFillTest, AConvexOutlineTakesThePixelsWhoseCentresItHolds) {
+    const SDL_Color ink{200, 10, 10, 255};
+    struct Case {
+        const char* what;
+        std::vector<Vector2> outline;
+        SDL_Rect filled;  // the pixels that must change, and only those
+    } cases[] = {
+        {"on pixel edges", {{1, 1}, {4, 1}, {4, 3}, {1, 3}}, {1, 1, 3, 2}},
+        {"the other way round", {{1, 3}, {4, 3}, {4, 1}, {1, 1}}, {1, 1, 3, 2}},
+        {"edges short of the centres", {{1.6f, 1.6f}, {4.4f, 1.6f}, {4.4f, 3.4f}, {1.6f, 3.4f}}, {2, 2, 2, 1}},
+        {"past the picture", {{-10, -10}, {100, -10}, {100, 2}, {-10, 2}}, {0, 0, 37, 2}},
+        {"not a number", {{1, 1}, {NAN, 1}, {4, 3}}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Picture picture;
+        SDL_FillRect(picture.surface, nullptr, 0);
+        SoftwareFill::Convex(picture.surface, {0, 0, 37, 23}, c.outline, ink);
+        int wrong = 0;
+        for (int y = 0; y < 23; ++y)
+            for (int x = 0; x < 37; ++x) {
+                const SDL_Point p{x, y};
+                wrong += (picture.At(x, y) != 0) != SDL_PointInRect(&p, &c.filled);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// A translucent shape cut into triangles, or drawn in parts of the picture one after another as
+// a partial redraw does, blends each pixel once: the same picture as the shape filled whole.
+TEST(SoftwareFillTest, PiecesOfAShapeMeetWithoutSeamsOrOverlaps) {
+    const SDL_Color ink{30, 200, 90, 120};
+    const std::vector<Vector2> whole{{2.3f, 1.2f}, {30.7f, 4.9f}, {33.1f, 20.6f}, {5.4f, 18.8f}};
+    Picture expected, triangles, parts;
+    SDL_FillRect(expected.surface, nullptr, 0xff808080u);
+    SDL_FillRect(triangles.surface, nullptr, 0xff808080u);
+    SDL_FillRect(parts.surface, nullptr, 0xff808080u);
+    SoftwareFill::Convex(expected.surface, {0, 0, 37, 23}, whole, ink);
+    // Two fans' worth: cut along either diagonal.
+    SoftwareFill::Convex(triangles.surface, {0, 0, 37, 23}, std::vector<Vector2>{whole[0], whole[1], whole[2]}, ink);
+    SoftwareFill::Convex(triangles.surface, {0, 0, 37, 23}, std::vector<Vector2>{whole[2], whole[3], whole[0]}, ink);
+    for (const SDL_Rect& part : {SDL_Rect{0, 0, 17, 11}, SDL_Rect{17, 0, 20, 11}, SDL_Rect{0, 11, 17, 12}, SDL_Rect{17, 11, 20, 12}})
+        SoftwareFill::Convex(parts.surface, part, whole, ink);
+    int seams = 0, cuts = 0;
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x) {
+            seams += triangles.At(x, y) != expected.At(x, y);
+            cuts += parts.At(x, y) != expected.At(x, y);
+        }
+    EXPECT_EQ(seams, 0);
+    EXPECT_EQ(cuts, 0);
 }
 
 }  // namespace
