@@ -34,6 +34,7 @@ void ClipAxis(float& at, float& length, int& first, int& size, float low, float 
     first += begin;
     size = end - begin;
 }
+
 // Every turn along the outline goes the same way (straight runs aside), and it goes down and up
 // once: a star's points turn alike too.
 bool Convex(std::span<const Vector2> outline) {
@@ -183,15 +184,8 @@ void GeometryBatch::Triangle(Vector2 a, Vector2 b, Vector2 c, SDL_Color color) {
 }
 
 void GeometryBatch::DrawTriangle(Vector2 a, Vector2 b, Vector2 c, SDL_Color color) {
-    if (pixels_) {
-        outline_.assign({a, b, c});
-        return FillOutline(color);
-    }
-    Use(nullptr);
-    int i = Vertex(a, color);
-    Vertex(b, color);
-    Vertex(c, color);
-    indices_.insert(indices_.end(), {i, i + 1, i + 2});
+    outline_.assign({a, b, c});
+    FillOutline(color);
 }
 
 // An upright rectangle, as most sprites and interface images are: the caller's order of

@@ -16,6 +16,8 @@ namespace Vorlund::Engine {
 // drawing allows: a change of texture sends what came before it.
 // A software renderer's frame is recorded first (Record) and drawn by Replay, whole or only
 // where it differs from the frame before: the target keeps its pixels between frames.
+// Given the software renderer's own picture, untextured shapes are painted into it directly
+// (SoftwareFill) instead.
 class GeometryBatch {
 public:
     // How far a curve may stray from the true circle, in pixels.
