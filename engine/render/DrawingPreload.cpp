@@ -7,6 +7,7 @@
 
 #include "engine/content/Template.h"
 #include "engine/content/TemplateLibrary.h"
+#include "engine/render/DrawingsShown.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/Canvas.h"
@@ -35,26 +36,20 @@ KIND KindOf(const ComponentType* type) {
     return kinds.emplace(type, kind).first->second;
 }
 
-// A field as the template sets it: the latest layer that writes it.
-const nlohmann::json* Field(const TemplateNode::ComponentEntry& entry, const char* key) {
-    for (auto layer = entry.layers.rbegin(); layer != entry.layers.rend(); ++layer)
-        if (layer->fields && layer->fields->is_object()) {
-            auto found = layer->fields->find(key);
-            if (found != layer->fields->end()) return &*found;
-        }
-    return nullptr;
-}
-
 bool ReadVector(const nlohmann::json* v, Vector2& out) {
     if (!v || !v->is_array() || v->size() < 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) return false;
     out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
     return true;
 }
 
+const std::vector<const TemplateNode*> NO_SCOPES;
+
 const nlohmann::json* CameraSize(const TemplateNode& node) {
     for (const auto& entry : node.components)
         if (KindOf(entry.type) == KIND::CAMERA)
-            if (const nlohmann::json* size = Field(entry, "orthographicSize"); size && size->is_number()) return size;
+            if (const nlohmann::json* size = DrawingsShown::Entry(entry, NO_SCOPES).Field("orthographicSize");
+                size && size->is_number())
+                return size;
     for (const TemplateNode& child : node.children)
         if (const nlohmann::json* size = CameraSize(child)) return size;
     return nullptr;
@@ -62,36 +57,63 @@ const nlohmann::json* CameraSize(const TemplateNode& node) {
 
 struct Walk {
     float worldPixels;  // pixels per world unit
+    std::vector<const TemplateNode*> scopes;  // reference roots met so far, by scope
     std::vector<DrawingPreload::Wanted> found;
+    // Where each object's pictures are shown: its scale in pixels per unit of their size.
+    std::map<const TemplateNode*, std::pair<Vector2, bool>> placed;  // scale, under a canvas
+    std::vector<DrawingsShown::Picture> shown;  // named by components' hooks
+
+    void Add(const TemplateNode& node, const TemplateNode::ComponentEntry& entry, const std::string& sprite) {
+        const auto where = placed.find(&node);
+        const KIND kind = KindOf(entry.type);
+        Vector2 size;
+        if (where == placed.end() || sprite.empty() || (kind != KIND::SPRITE && kind != KIND::IMAGE) ||
+            !ReadVector(DrawingsShown::Entry(entry, scopes).Field("size"), size))
+            return;
+        const auto [own, inCanvas] = where->second;
+        const float perUnit = kind == KIND::SPRITE && !inCanvas ? worldPixels : 1.0f;
+        DrawingPreload::Wanted wanted{sprite, static_cast<int>(std::lround(std::fabs(size.x) * own.x * perUnit)),
+                                      static_cast<int>(std::lround(std::fabs(size.y) * own.y * perUnit))};
+        if (wanted.width > 0 && wanted.height > 0 && std::find(found.begin(), found.end(), wanted) == found.end())
+            found.push_back(std::move(wanted));
+    }
 
     // `scale`: of the node's parent, in world units or (under a canvas) in screen pixels per unit.
     void Node(const TemplateNode& node, Vector2 scale, bool inCanvas) {
+        if (node.scope >= 0) {
+            if (scopes.size() <= static_cast<std::size_t>(node.scope)) scopes.resize(static_cast<std::size_t>(node.scope) + 1);
+            scopes[static_cast<std::size_t>(node.scope)] = &node;
+        }
         Vector2 own{scale.x * std::fabs(node.scale.x), scale.y * std::fabs(node.scale.y)};
         for (const auto& entry : node.components) {
-            const KIND kind = KindOf(entry.type);
-            if (kind == KIND::CANVAS && !inCanvas) {
+            if (KindOf(entry.type) == KIND::CANVAS && !inCanvas) {
                 // Below a canvas, sizes are its reference pixels scaled to fit the screen (a
                 // canvas inside another is part of the outer one).
                 Vector2 reference = Canvas().referenceResolution;
-                ReadVector(Field(entry, "referenceResolution"), reference);
+                ReadVector(DrawingsShown::Entry(entry, scopes).Field("referenceResolution"), reference);
                 const float factor = Canvas::ScaleFactor(reference);
                 own = {factor, factor};
                 inCanvas = true;
             }
-            if (kind != KIND::SPRITE && kind != KIND::IMAGE) continue;
-            const nlohmann::json* sprite = Field(entry, "sprite");
-            Vector2 size;
-            if (!sprite || !sprite->is_string() || sprite->get_ref<const std::string&>().empty() ||
-                !ReadVector(Field(entry, "size"), size))
-                continue;
-            const float perUnit = kind == KIND::SPRITE && !inCanvas ? worldPixels : 1.0f;
-            DrawingPreload::Wanted wanted{sprite->get<std::string>(),
-                                          static_cast<int>(std::lround(std::fabs(size.x) * own.x * perUnit)),
-                                          static_cast<int>(std::lround(std::fabs(size.y) * own.y * perUnit))};
-            if (wanted.width > 0 && wanted.height > 0 && std::find(found.begin(), found.end(), wanted) == found.end())
-                found.push_back(std::move(wanted));
+        }
+        placed[&node] = {own, inCanvas};
+        for (const auto& entry : node.components) {
+            const DrawingsShown::Entry fields(entry, scopes);
+            if (const DrawingsShown::Hook hook = DrawingsShown::Of(entry.type)) hook(fields, shown);
+            Add(node, entry, fields.Text("sprite"));
         }
         for (const TemplateNode& child : node.children) Node(child, own, inCanvas);
+    }
+
+    // What the hooks named, at the size of the picture that shows it, once every object is placed.
+    void AddShown() {
+        for (const DrawingsShown::Picture& picture : shown)
+            if (picture.on)
+                for (const auto& entry : picture.on->components)
+                    if (KindOf(entry.type) == KIND::IMAGE || KindOf(entry.type) == KIND::SPRITE) {
+                        Add(*picture.on, entry, picture.sprite);
+                        break;
+                    }
     }
 };
 
@@ -100,8 +122,9 @@ struct Walk {
 std::vector<DrawingPreload::Wanted> DrawingPreload::DrawingsOf(const Template& window) {
     float orthographicSize = Camera::Main() ? Camera::Main()->orthographicSize : Camera::DEFAULT_ORTHOGRAPHIC_SIZE;
     if (const nlohmann::json* size = CameraSize(window.Root())) orthographicSize = size->get<float>();
-    Walk walk{static_cast<float>(Screen::Height()) / (2 * std::max(orthographicSize, 1e-3f)), {}};
+    Walk walk{static_cast<float>(Screen::Height()) / (2 * std::max(orthographicSize, 1e-3f)), {}, {}, {}, {}};
     walk.Node(window.Root(), {1, 1}, false);
+    walk.AddShown();
     return std::move(walk.found);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/content/Binder.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/render/DrawingsShown.h"
 #include "engine/visual/Image.h"
 #include "engine/visual/Text.h"
 #include "framework/signals/GameSignals.h"
@@ -36,6 +37,10 @@ T* FindAbove(const Engine::SceneObject* object) {
 }  // namespace
 
 TOLLYBROOK_COMPONENT(ItemSelection);
+// The card's picture comes from its item when the card wakes: drawn ahead at the picture's size.
+TOLLYBROOK_DRAWINGS_SHOWN(ItemSelection, [](const Engine::DrawingsShown::Entry& card, std::vector<Engine::DrawingsShown::Picture>& shown) {
+    if (std::string sprite = card.Text("sprite"); !sprite.empty()) shown.push_back({std::move(sprite), card.Object("picture")});
+});
 
 void ItemSelection::Bind(Engine::Binder& b) {
     b.Field("itemIndex", itemIndex);

@@ -35,14 +35,21 @@ TEST_F(DrawingPreloadTest, ADrawingIsWantedAtThePixelsItCoversThroughItsCameraOr
                                        Wanted{"icons/star", 96, 96}, Wanted{"items/washer", 188, 138}));
 }
 
+// A board shows later, as it does in a case; its cards' pictures are named by their own hook.
 TEST_F(DrawingPreloadTest, AWindowOpenedAfterItsDrawingsWereRenderedAheadRendersNoneInItsFrames) {
-    SceneObject* window = OpenPreloaded("Ahead");
-    ASSERT_NE(window, nullptr);
-    Draw();
-    window->Find("Canvas/Board")->SetActive(true);  // the board shows later, as it does in a case
-    Draw();
-    EXPECT_EQ(renderer.Textures().FrameRenders(), 0u);
-    EXPECT_EQ(renderer.Textures().FrameWaits(), 0u);
+    for (const char* name : {"Ahead", "Board"}) {
+        SCOPED_TRACE(name);
+        const std::size_t renders = renderer.Textures().FrameRenders(), waits = renderer.Textures().FrameWaits();
+        SceneObject* window = OpenPreloaded(name);
+        ASSERT_NE(window, nullptr);
+        Draw();
+        window->Find("Canvas/Board")->SetActive(true);
+        Draw();
+        EXPECT_EQ(renderer.Textures().FrameRenders(), renders);
+        EXPECT_EQ(renderer.Textures().FrameWaits(), waits);
+        headless.world().Destroy(window);
+        headless.Frame();
+    }
 }
 
 }  // namespace
