@@ -41,6 +41,7 @@
 #include "framework/navigation/Navigator.h"
 #include "game/audio/SoundBank.h"
 #include "game/flow/CaseController.h"
+#include "game/flow/Config.h"
 #include "game/flow/NextCases.h"
 #include "game/flow/OutcomeCatalogue.h"
 #include "services/analytics/GameAnalytics.h"
@@ -51,8 +52,6 @@ namespace {
 constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
 // How long a headless run waits for the services' start-up in the background before playing.
 constexpr std::chrono::milliseconds SERVICE_START_UP_WAIT{5000};
-// The permanent objects of the game: the root controller and its services.
-constexpr const char* GAME_SCENE = "GameScene";
 // When set in the environment, the windowed program prints when its first frame was shown.
 constexpr const char* FIRST_FRAME_REPORT = "TOLLYBROOK_REPORT_FIRST_FRAME";
 
@@ -96,7 +95,8 @@ struct GameRunner::Session {
     std::optional<Engine::World> world;
     Engine::EventPump events;
     std::optional<Engine::FrameTimer> timer;
-    Engine::Ref<Engine::SceneObject> aheadFor;  // the window whose next cases are read and drawn ahead
+    // The window (and popup over it) whose next cases are read and drawn ahead.
+    Engine::Ref<Engine::SceneObject> aheadFor, aheadForPopup;
     double limit = 0;  // game seconds in a window; headless, the frames to play
     std::uint64_t frames = 0;
     bool scenarioPlayed = false;  // or the bot's game
@@ -213,9 +213,9 @@ void GameRunner::OpenGameScene(Engine::World& world) {
         Brackwater::CaseController::startWindow.reset();
     else
         Brackwater::CaseController::startWindow = options_.open;
-    Engine::Template* scene = Engine::TemplateLibrary::Load(GAME_SCENE);
+    Engine::Template* scene = Engine::TemplateLibrary::Load(Brackwater::Config::GAME_SCENE);
     if (!scene || !scene->Instantiate(world)) {
-        Engine::Log::Error("the game scene '{}' could not be made", GAME_SCENE);
+        Engine::Log::Error("the game scene '{}' could not be made", Brackwater::Config::GAME_SCENE);
         if (!options_.open.empty()) Stick::Navigator::OpenWindow(options_.open);
     }
 }
@@ -294,11 +294,14 @@ bool GameRunner::WindowedFrame() {
     // The shared parts and the templates of the windows the player can open next, then their
     // drawings: no switch reads a file or rasterises.
     Engine::Renderer& renderer = s.world->System<Engine::Renderer>();
-    if (Engine::SceneObject* window = Stick::Navigator::CurrentWindow(); window && s.aheadFor != window) {
+    Engine::SceneObject* window = Stick::Navigator::CurrentWindow();
+    Engine::SceneObject* popup = Stick::Navigator::CurrentPopup();
+    if (window && (s.aheadFor != window || s.aheadForPopup != popup)) {
         s.aheadFor = window;
-        const std::vector<std::string> next = Brackwater::NextCases::After(*window);
+        s.aheadForPopup = popup;
+        const std::vector<std::string> next = Brackwater::NextCases::Now();
         Engine::TemplateLibrary::Expect(next);
-        renderer.ExpectWindows(next);
+        renderer.ExpectWindows(Brackwater::NextCases::Drawn(next));
     }
     if (left().count() > 0) Engine::TemplateLibrary::ReadAhead(left());
     if (left().count() > 0) renderer.PreloadAhead();

@@ -101,7 +101,7 @@ Worst Play(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::str
     if (const Engine::SceneObject* window = Stick::Navigator::CurrentWindow(); window && drawAhead) {
         const std::vector<std::string> next = Brackwater::NextCases::After(*window);
         Engine::TemplateLibrary::Expect(next);
-        renderer.ExpectWindows(next);
+        renderer.ExpectWindows(Brackwater::NextCases::Drawn(next));
     }
     for (double t = 0; t < SECONDS && game.CurrentWindow() == caseId; t += Engine::World::FIXED_STEP) {
         const double start = ThreadMilliseconds();
@@ -143,7 +143,7 @@ void LeadIn(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::st
     if (const Engine::SceneObject* window = Stick::Navigator::CurrentWindow()) next = Brackwater::NextCases::After(*window);
     if (std::find(next.begin(), next.end(), caseId) == next.end()) next.insert(next.begin(), caseId);
     Engine::TemplateLibrary::Expect(next);
-    renderer.ExpectWindows(next);
+    renderer.ExpectWindows(Brackwater::NextCases::Drawn(next));
     const Clock::time_point start = Clock::now();
     const auto frame = std::chrono::microseconds(16667);
     for (Clock::time_point next = start; Clock::now() - start < std::chrono::duration<double>(LEAD_IN_LIMIT);) {

@@ -289,6 +289,12 @@ TextureLibrary::Shown TextureLibrary::Find(std::string_view name, int width, int
         auto nearest = renders.end();
         for (auto r = renders.begin(); r != renders.end(); ++r)
             if (covers(*r) && r->texture && (nearest == renders.end() || ratio(*r) < ratio(*nearest))) nearest = r;
+        // While its size moves, the smallest render at least as big is scaled down instead.
+        auto larger = renders.end();
+        for (auto r = renders.begin(); r != renders.end(); ++r)
+            if (covers(*r) && r->texture && r->size.first + SIZE_STEP >= size.first &&
+                (larger == renders.end() || r->size.first < larger->size.first))
+                larger = r;
         if (!drawing.source && !ReadSource(key, drawing)) {
             renders.push_back({size, {0, 0, size.first, size.second}, {}, nullptr, nullptr, frame_, false, true});
             return {};
@@ -308,6 +314,8 @@ TextureLibrary::Shown TextureLibrary::Find(std::string_view name, int width, int
             BackgroundWork::Wait(waiting->raster->task);
             Collect(key, drawing);
             chosen = std::find_if(renders.begin(), renders.end(), [&](const Render& r) { return fits(r) && covers(r); });
+        } else if (frame_ - drawing.wantedSince < MOVING_FRAMES && larger != renders.end()) {
+            chosen = larger;
         } else if (nearest == renders.end()) {
             chosen = RenderNow(key, drawing, size, area, part);
         } else if (static_cast<long>(area.w) * area.h >= BACKGROUND_PIXELS) {

@@ -57,6 +57,10 @@ public:
     // render that covers the visible part: that one is shown, scaled, until the new one is ready.
     // Without one, or for smaller renders, the frame renders it (at most RENDERS_PER_FRAME new
     // sizes of drawings it already has a size of; the others scale their nearest size).
+    // While the size a drawing is asked for keeps changing (within MOVING_FRAMES: a shrinking
+    // pulse, a board's entrance growing to its resting size), a render it has that is at least as
+    // big is scaled down instead of rendering the sizes on the way: a render ahead at the resting
+    // size serves the whole entrance.
     // Headless screenshots start from an empty library, so their pixels never wait on a thread.
     Shown Find(std::string_view name, int width, int height, Part visible = {});
     static constexpr int SIZE_STEP = 4;
@@ -64,6 +68,7 @@ public:
     static constexpr int STEPS_PER_DOUBLING = 4;
     static constexpr std::uint64_t SETTLE_FRAMES = 30;
     static constexpr int RENDERS_PER_FRAME = 1;
+    static constexpr std::uint64_t MOVING_FRAMES = 10;
     static constexpr float CLIP_SHARE = 0.6f;   // visible share of the area below which only it is rendered
     static constexpr float CLIP_MARGIN = 0.25f;
     static constexpr int CLIP_GRID = 64;

@@ -34,6 +34,8 @@ public:
     static constexpr char DEVIDER = ITEM_KEY_DEVIDER;
     static inline const std::string CASE_DEVIDER = ".";
     static inline const std::string HOME_CASE = "Home";
+    // The permanent objects of the game: the root controller, the bar and panels over every window.
+    static inline const std::string GAME_SCENE = "GameScene";
     static inline const std::string SLOT_CASE = "Slot";
     static inline const std::string MAP_CASE = "Map";
     static inline const std::string INTRO_GAME_CASE = "IntroGame";

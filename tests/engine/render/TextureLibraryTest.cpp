@@ -108,6 +108,16 @@ TEST_F(TextureLibraryTest, AZoomRendersADrawingOnlyAtAFewSizes) {
     EXPECT_TRUE(RenderedAt(Shown(333, 166), {336, 168}));
 }
 
+// A card's pulse or a board's entrance: every frame another size, each smaller than one it has.
+TEST_F(TextureLibraryTest, ASizeOnTheMoveScalesALargerRenderAndIsRenderedOnceItRests) {
+    SDL_Texture* rest = Shown(240, 120);
+    for (int w = 236; w >= 120; w -= 4) EXPECT_EQ(Shown(w, w / 2), rest) << w;
+    EXPECT_EQ(library.DrawingTextures(), 1u);
+    EXPECT_TRUE(RenderedAt(Shown(300, 150), {300, 150}));  // growing past it: rendered, not stretched
+    for (std::uint64_t i = 0; i <= TextureLibrary::SETTLE_FRAMES; ++i) Shown(120, 60);
+    EXPECT_TRUE(RenderedAt(Shown(120, 60), {120, 60}));
+}
+
 TEST_F(TextureLibraryTest, AFrameRendersOneNewSizeAndScalesTheNearestForTheRest) {
     Shown(200, 100);
     EXPECT_TRUE(RenderedAt(library.Find("bar", 240, 120).texture, {240, 120}));
