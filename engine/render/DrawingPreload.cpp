@@ -7,7 +7,7 @@
 
 #include "engine/content/Template.h"
 #include "engine/content/TemplateLibrary.h"
-#include "engine/render/DrawingsShown.h"
+#include "engine/content/DrawingsShown.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/Canvas.h"
@@ -47,7 +47,7 @@ const std::vector<const TemplateNode*> NO_SCOPES;
 const nlohmann::json* CameraSize(const TemplateNode& node) {
     for (const auto& entry : node.components)
         if (KindOf(entry.type) == KIND::CAMERA)
-            if (const nlohmann::json* size = DrawingsShown::Entry(entry, NO_SCOPES).Field("orthographicSize");
+            if (const nlohmann::json* size = DrawingsShown::Entry(node, entry, NO_SCOPES).Field("orthographicSize");
                 size && size->is_number())
                 return size;
     for (const TemplateNode& child : node.children)
@@ -63,16 +63,16 @@ struct Walk {
     std::map<const TemplateNode*, std::pair<Vector2, bool>> placed;  // scale, under a canvas
     std::vector<DrawingsShown::Picture> shown;  // named by components' hooks
 
-    void Add(const TemplateNode& node, const TemplateNode::ComponentEntry& entry, const std::string& sprite) {
+    void Add(const TemplateNode& node, const TemplateNode::ComponentEntry& entry, std::string sprite, float scale = 1) {
         const auto where = placed.find(&node);
         const KIND kind = KindOf(entry.type);
         Vector2 size;
         if (where == placed.end() || sprite.empty() || (kind != KIND::SPRITE && kind != KIND::IMAGE) ||
-            !ReadVector(DrawingsShown::Entry(entry, scopes).Field("size"), size))
+            !ReadVector(DrawingsShown::Entry(node, entry, scopes).Field("size"), size))
             return;
         const auto [own, inCanvas] = where->second;
-        const float perUnit = kind == KIND::SPRITE && !inCanvas ? worldPixels : 1.0f;
-        DrawingPreload::Wanted wanted{sprite, static_cast<int>(std::lround(std::fabs(size.x) * own.x * perUnit)),
+        const float perUnit = (kind == KIND::SPRITE && !inCanvas ? worldPixels : 1.0f) * scale;
+        DrawingPreload::Wanted wanted{std::move(sprite), static_cast<int>(std::lround(std::fabs(size.x) * own.x * perUnit)),
                                       static_cast<int>(std::lround(std::fabs(size.y) * own.y * perUnit))};
         if (wanted.width > 0 && wanted.height > 0 && std::find(found.begin(), found.end(), wanted) == found.end())
             found.push_back(std::move(wanted));
@@ -90,7 +90,7 @@ struct Walk {
                 // Below a canvas, sizes are its reference pixels scaled to fit the screen (a
                 // canvas inside another is part of the outer one).
                 Vector2 reference = Canvas().referenceResolution;
-                ReadVector(DrawingsShown::Entry(entry, scopes).Field("referenceResolution"), reference);
+                ReadVector(DrawingsShown::Entry(node, entry, scopes).Field("referenceResolution"), reference);
                 const float factor = Canvas::ScaleFactor(reference);
                 own = {factor, factor};
                 inCanvas = true;
@@ -98,7 +98,7 @@ struct Walk {
         }
         placed[&node] = {own, inCanvas};
         for (const auto& entry : node.components) {
-            const DrawingsShown::Entry fields(entry, scopes);
+            const DrawingsShown::Entry fields(node, entry, scopes);
             if (const DrawingsShown::Hook hook = DrawingsShown::Of(entry.type)) hook(fields, shown);
             Add(node, entry, fields.Text("sprite"));
         }
@@ -111,7 +111,10 @@ struct Walk {
             if (picture.on)
                 for (const auto& entry : picture.on->components)
                     if (KindOf(entry.type) == KIND::IMAGE || KindOf(entry.type) == KIND::SPRITE) {
-                        Add(*picture.on, entry, picture.sprite);
+                        Add(*picture.on, entry,
+                            picture.sprite.empty() ? DrawingsShown::Entry(*picture.on, entry, scopes).Text("sprite")
+                                                   : picture.sprite,
+                            picture.scale);
                         break;
                     }
     }

@@ -4,7 +4,7 @@
 
 #include "engine/content/Binder.h"
 #include "engine/content/ComponentRegistry.h"
-#include "engine/render/DrawingsShown.h"
+#include "engine/content/DrawingsShown.h"
 #include "engine/visual/Image.h"
 #include "engine/visual/Text.h"
 #include "framework/signals/GameSignals.h"

@@ -30,9 +30,11 @@ TEST_F(DrawingPreloadTest, ADrawingIsWantedAtThePixelsItCoversThroughItsCameraOr
     const Template* window = TemplateLibrary::Load("Ahead");
     ASSERT_NE(window, nullptr);
     // 1280 pixels for 10 world units; the canvas's reference pixels are the screen's at 720 × 1280.
+    // A pulsing picture is wanted at its largest too (named by the pulse, after the template's own).
     EXPECT_THAT(DrawingPreload::DrawingsOf(*window),
                 ::testing::ElementsAre(Wanted{"scene/open-sea", 768, 480}, Wanted{"scene/brick-block", 166, 90},
-                                       Wanted{"icons/star", 96, 96}, Wanted{"items/washer", 188, 138}));
+                                       Wanted{"icons/star", 96, 96}, Wanted{"icons/play", 56, 56},
+                                       Wanted{"items/washer", 188, 138}, Wanted{"icons/play", 70, 70}));
 }
 
 // A board shows later, as it does in a case; its cards' pictures are named by their own hook.

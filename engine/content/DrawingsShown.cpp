@@ -1,4 +1,4 @@
-#include "engine/render/DrawingsShown.h"
+#include "engine/content/DrawingsShown.h"
 
 #include <map>
 

@@ -17,8 +17,11 @@ public:
     // One component of a template as the template sets it, with the objects its references name.
     class Entry {
     public:
-        Entry(const TemplateNode::ComponentEntry& entry, const std::vector<const TemplateNode*>& scopes)
-            : entry_(entry), scopes_(scopes) {}
+        Entry(const TemplateNode& node, const TemplateNode::ComponentEntry& entry,
+              const std::vector<const TemplateNode*>& scopes)
+            : node_(node), entry_(entry), scopes_(scopes) {}
+        // The object the component is on.
+        const TemplateNode& Node() const { return node_; }
         // A field as the template sets it: the latest layer that writes it (overrides beside an
         // include win); null without one.
         const nlohmann::json* Field(std::string_view key) const;
@@ -29,13 +32,16 @@ public:
         const TemplateNode* Object(std::string_view key) const;
 
     private:
+        const TemplateNode& node_;
         const TemplateNode::ComponentEntry& entry_;
         const std::vector<const TemplateNode*>& scopes_;  // a template's reference roots, by scope
     };
-    // `sprite` shown by the picture on `on` (its Image, or its SpriteRenderer), at that picture's size.
+    // `sprite` shown by the picture on `on` (its Image, or its SpriteRenderer), at up to `scale`
+    // times that picture's size; without a sprite, the one the picture's own fields name.
     struct Picture {
         std::string sprite;
         const TemplateNode* on = nullptr;
+        float scale = 1;
     };
     using Hook = void (*)(const Entry& component, std::vector<Picture>& shown);
 
