@@ -5,9 +5,9 @@
 #include <map>
 #include <memory>
 
+#include "engine/content/DrawingsShown.h"
 #include "engine/content/Template.h"
 #include "engine/content/TemplateLibrary.h"
-#include "engine/content/DrawingsShown.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/Canvas.h"
