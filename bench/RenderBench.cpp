@@ -1,11 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <random>
+#include <vector>
+
 #include "engine/content/TemplateLibrary.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareFill.h"
+#include "engine/render/SoftwareBlit.h"
 #include "engine/visual/Screen.h"
 
 using namespace Vorlund::Engine;
@@ -73,5 +77,43 @@ void BM_SoftwareFillBlend(benchmark::State& state) {
     SDL_FreeSurface(pixels);
 }
 BENCHMARK(BM_SoftwareFillBlend)->Arg(720)->Arg(717)->Unit(benchmark::kMicrosecond);
+// One picture copied onto a screen-sized target by SoftwareBlit, as a sprite with soft edges is
+// (a third of its pixels see-through, a third partly): the cost per target pixel.
+void CopyPicture(benchmark::State& state, SDL_Rect dst, int flip, SDL_Color mod, bool overwrite) {
+    constexpr int SIDE = 512;
+    std::vector<Uint32> pixels(SIDE * SIDE);
+    std::mt19937 random(3);
+    for (Uint32& p : pixels) {
+        const Uint32 kind = random() % 3;
+        p = (random() & 0x00ffffffu) | (overwrite || kind == 0 ? 0xff000000u : kind == 1 ? 0u : (random() & 0xff) << 24);
+    }
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    const SoftwareBlit::Picture picture{pixels.data(), SIDE * 4, SIDE, SIDE};
+    const SoftwareBlit::Copy copy{{0, 0, SIDE, SIDE}, dst, flip, mod, overwrite};
+    const SDL_Rect all{0, 0, target->w, target->h};
+    for (auto _ : state) {
+        SoftwareBlit::Draw(picture, copy, target, all);
+        benchmark::DoNotOptimize(target->pixels);
+        benchmark::ClobberMemory();
+    }
+    state.counters["nsPerPixel"] = benchmark::Counter(static_cast<double>(state.iterations()) * dst.w * dst.h,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    SDL_FreeSurface(target);
+}
+constexpr SDL_Color PLAIN{255, 255, 255, 255};
+void BM_BlitBlend(benchmark::State& state) { CopyPicture(state, {100, 200, 512, 512}, SDL_FLIP_NONE, PLAIN, false); }
+BENCHMARK(BM_BlitBlend);
+void BM_BlitBlendTinted(benchmark::State& state) {
+    CopyPicture(state, {100, 200, 512, 512}, SDL_FLIP_NONE, {200, 180, 255, 160}, false);
+}
+BENCHMARK(BM_BlitBlendTinted);
+void BM_BlitOverwrite(benchmark::State& state) { CopyPicture(state, {100, 200, 512, 512}, SDL_FLIP_NONE, PLAIN, true); }
+BENCHMARK(BM_BlitOverwrite);
+void BM_BlitBlendScaled(benchmark::State& state) { CopyPicture(state, {10, 100, 700, 900}, SDL_FLIP_NONE, PLAIN, false); }
+BENCHMARK(BM_BlitBlendScaled);
+void BM_BlitBlendMirrored(benchmark::State& state) {
+    CopyPicture(state, {100, 200, 512, 512}, SDL_FLIP_HORIZONTAL, PLAIN, false);
+}
+BENCHMARK(BM_BlitBlendMirrored);
 
 }  // namespace

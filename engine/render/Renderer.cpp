@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareBlit.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/ScreenTransition.h"
 
@@ -36,7 +37,7 @@ void Renderer::KeepOldPicture() {
     if (!pixels) return;
     SDL_RenderSetViewport(target_, nullptr);
     if (SDL_RenderReadPixels(target_, &viewport_, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0) {
-        oldPicture_ = SDL_CreateTextureFromSurface(target_, pixels);
+        oldPicture_ = SoftwareBlit::CreateTexture(target_, pixels);
         if (oldPicture_) SDL_SetTextureBlendMode(oldPicture_, SDL_BLENDMODE_BLEND);
     } else {
         Log::Info("cross-fade skipped: the last frame could not be read: {}", SDL_GetError());
@@ -48,8 +49,17 @@ void Renderer::DrawOldPicture() {
     auto* transition = world_.FindSystem<ScreenTransition>();
     float alpha = transition ? transition->OldPictureAlpha() : 0;
     if (alpha <= 0) return DropOldPicture();
-    SDL_SetTextureAlphaMod(oldPicture_, static_cast<Uint8>(std::lround(alpha * 255)));
+    const Uint8 strength = static_cast<Uint8>(std::lround(alpha * 255));
     SDL_Rect screen{0, 0, viewport_.w, viewport_.h};
+    if (pixels_) {
+        // Laid over the whole screen every frame of the fade: SDL's own blend of it is slow.
+        SDL_RenderFlush(target_);
+        const SDL_Rect onPicture{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+        if (SoftwareBlit::Draw(oldPicture_, {screen, onPicture, SDL_FLIP_NONE, {255, 255, 255, strength}, false},
+                               pixels_, onPicture))
+            return;
+    }
+    SDL_SetTextureAlphaMod(oldPicture_, strength);
     SDL_RenderCopy(target_, oldPicture_, nullptr, &screen);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareBlit.h"
 
 namespace Vorlund::Engine {
 
@@ -98,7 +99,7 @@ ShapeTile ShapeCache::Render(const ShapeStyle& style) const {
         tile.middleRow.push_back(colour(i, tile.half));
         tile.middleColumn.push_back(colour(tile.half, i));
     }
-    tile.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    tile.texture = SoftwareBlit::CreateTexture(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!tile.texture) {
         Log::Warning("shape texture could not be made: {}", SDL_GetError());

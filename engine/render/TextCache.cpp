@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/ResourceFolder.h"
+#include "engine/render/SoftwareBlit.h"
 
 namespace fs = std::filesystem;
 
@@ -162,7 +163,7 @@ TextTexture TextCache::Render(const KeyView& key) {
             surface = behind;
         }
     }
-    TextTexture result{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    TextTexture result{SoftwareBlit::CreateTexture(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
     if (result.texture) SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
     return result;

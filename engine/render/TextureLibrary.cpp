@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/BackgroundWork.h"
 #include "engine/platform/ResourceFolder.h"
+#include "engine/render/SoftwareBlit.h"
 #include "engine/render/TextureFacts.h"
 #include "engine/visual/ImageRegistry.h"
 
@@ -458,7 +459,7 @@ SDL_Texture* TextureLibrary::Load(const std::string& name) const {
 
 SDL_Texture* TextureLibrary::Upload(SDL_Surface* surface, const std::string& name, const fs::path& file,
                                     bool whole) const {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = SoftwareBlit::CreateTexture(renderer_, surface);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         TextureFacts::NoteSurface(texture, surface);
