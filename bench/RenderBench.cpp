@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -77,16 +79,22 @@ void BM_SoftwareFillBlend(benchmark::State& state) {
     SDL_FreeSurface(pixels);
 }
 BENCHMARK(BM_SoftwareFillBlend)->Arg(720)->Arg(717)->Unit(benchmark::kMicrosecond);
-// One picture copied onto a screen-sized target by SoftwareBlit, as a sprite with soft edges is
-// (a third of its pixels see-through, a third partly): the cost per target pixel.
+
+// One picture copied onto a screen-sized target by SoftwareBlit: the cost per target pixel.
+// The picture is drawn as sprites are: a solid blob with a soft edge, see-through around it,
+// and a translucent band down its middle.
 void CopyPicture(benchmark::State& state, SDL_Rect dst, int flip, SDL_Color mod, bool overwrite) {
     constexpr int SIDE = 512;
     std::vector<Uint32> pixels(SIDE * SIDE);
     std::mt19937 random(3);
-    for (Uint32& p : pixels) {
-        const Uint32 kind = random() % 3;
-        p = (random() & 0x00ffffffu) | (overwrite || kind == 0 ? 0xff000000u : kind == 1 ? 0u : (random() & 0xff) << 24);
-    }
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x) {
+            const float off = std::hypot(x - SIDE / 2.0f, y - SIDE / 2.0f) - SIDE * 0.4f;  // past the edge
+            float alpha = std::clamp(0.5f - off / 8, 0.0f, 1.0f);
+            if (std::abs(x - SIDE / 2) < SIDE / 8) alpha *= 0.6f;
+            const Uint32 a = overwrite ? 255 : static_cast<Uint32>(std::lround(alpha * 255));
+            pixels[y * SIDE + x] = (a << 24) | (random() & 0x00ffffffu);
+        }
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_ARGB8888);
     const SoftwareBlit::Picture picture{pixels.data(), SIDE * 4, SIDE, SIDE};
     const SoftwareBlit::Copy copy{{0, 0, SIDE, SIDE}, dst, flip, mod, overwrite};

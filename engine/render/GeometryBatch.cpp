@@ -293,16 +293,17 @@ bool GeometryBatch::CopyUpright(const Vector2 (&p)[4], const Vector2 (&uv)[4], S
     // An opaque picture copied at full strength overwrites what is under it: a row copy in
     // software instead of a blend of every pixel. The copy keeps the mode it was queued with.
     const bool overwrite = software_ && tint.a == 255 && TextureFacts::Opaque(texture);
-    if (copy->angle == 0 && Blits(texture)) {
+    if (software_ && pixels_ && copy->angle == 0 && SoftwareBlit::Reads(texture, copy->scaled)) {
         // Straight into the picture after what the renderer has queued, inside the viewport.
         SDL_RenderFlush(renderer_);
         SDL_Rect visible = clip_.value_or(SDL_Rect{0, 0, screen_.w, screen_.h});
         visible.x += screen_.x, visible.y += screen_.y;
         const SDL_Rect dst{static_cast<int>(copy->dst.x) + screen_.x, static_cast<int>(copy->dst.y) + screen_.y,
                            static_cast<int>(copy->dst.w), static_cast<int>(copy->dst.h)};
-        SoftwareBlit::Draw(texture, {copy->src, dst, copy->flip, tint, overwrite}, pixels_, visible);
-        ++drawCalls_;
-        return true;
+        if (SoftwareBlit::Draw(texture, {copy->src, dst, copy->flip, tint, overwrite}, pixels_, visible)) {
+            ++drawCalls_;
+            return true;
+        }
     }
     if (overwrite) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyExF(renderer_, texture, &copy->src, &copy->dst, copy->angle, nullptr,
@@ -311,8 +312,6 @@ bool GeometryBatch::CopyUpright(const Vector2 (&p)[4], const Vector2 (&uv)[4], S
     ++drawCalls_;
     return true;
 }
-
-bool GeometryBatch::Blits(SDL_Texture* texture) const { return software_ && pixels_ && SoftwareBlit::Reads(texture); }
 
 bool GeometryBatch::ClipToScreen(SDL_FRect& dst, SDL_Rect& src, int flip, const SDL_Rect& screen) {
     if (screen.w <= 0 || screen.h <= 0) return true;
@@ -328,7 +327,7 @@ void GeometryBatch::TexturedQuad(const Vector2 (&p)[4], const Vector2 (&uv)[4], 
         std::optional<UprightCopy> copy = PlanUpright(p, uv, texture, screen_);
         if (copy && !copy->shown) return;
         return Keep({.op = DrawList::Op::TEXTURED,
-                     .clipExact = copy && copy->angle == 0 && (!copy->scaled || Blits(texture)),
+                     .clipExact = copy && copy->angle == 0 && !copy->scaled,
                      .color = tint,
                      .texture = texture,
                      .serial = TextureFacts::Serial(texture),

@@ -77,8 +77,6 @@ private:
     void DrawPolygon(std::span<const Vector2> outline, SDL_Color color);
     void Use(SDL_Texture* texture);
     bool CopyUpright(const Vector2 (&corners)[4], const Vector2 (&uv)[4], SDL_Texture* texture, SDL_Color tint);
-    // Upright copies of this texture are drawn by SoftwareBlit, exactly under any clip.
-    bool Blits(SDL_Texture* texture) const;
     // A scaled copy reaching past the screen makes the software renderer scale all of it into a
     // scratch picture first: it is narrowed to the source pixels on the screen. False when none is.
     static bool ClipToScreen(SDL_FRect& dst, SDL_Rect& src, int flip, const SDL_Rect& screen);

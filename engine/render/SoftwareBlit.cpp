@@ -107,12 +107,32 @@ void ModulateRow(const Uint32* s, Uint32* d, int n, const Modulation& m) {
     for (; x < n; ++x) d[x] = ModulateOne(s[x], m);
 }
 
+#if defined(__SSE2__)
+// Drawings are mostly runs of see-through and of solid pixels: four at a time of either are
+// left alone or copied, which both ways of blending give exactly.
+enum class Run { MIXED, CLEAR, SOLID };
+inline Run RunOf(__m128i p, bool solidCopies) {
+    const __m128i alpha = _mm_and_si128(p, _mm_set1_epi32(static_cast<int>(0xff000000u)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xffff) return Run::CLEAR;
+    if (solidCopies && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(static_cast<int>(0xff000000u)))) == 0xffff)
+        return Run::SOLID;
+    return Run::MIXED;
+}
+#endif
+
 void BlendShiftRow(const Uint32* s, Uint32* d, int n, const Modulation&) {
     int x = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
     for (; x + 4 <= n; x += 4) {
-        const __m128i p = Load(s + x), q = Load(d + x);
+        const __m128i p = Load(s + x);
+        const Run run = RunOf(p, true);
+        if (run == Run::CLEAR) continue;
+        if (run == Run::SOLID) {
+            Store(d + x, p);
+            continue;
+        }
+        const __m128i q = Load(d + x);
         __m128i out = _mm_packus_epi16(BlendShiftHalf(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(q, zero)),
                                        BlendShiftHalf(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(q, zero)));
         const __m128i a = _mm_and_si128(p, alpha);
@@ -129,7 +149,14 @@ void BlendDivideRow(const Uint32* s, Uint32* d, int n, const Modulation& m) {
 #if defined(__SSE2__)
     const __m128i mod = Lanes(m), zero = _mm_setzero_si128();
     for (; x + 4 <= n; x += 4) {
-        const __m128i p = Load(s + x), q = Load(d + x);
+        const __m128i p = Load(s + x);
+        const Run run = RunOf(p, !MODULATED);
+        if (run == Run::CLEAR) continue;
+        if (run == Run::SOLID) {
+            Store(d + x, p);
+            continue;
+        }
+        const __m128i q = Load(d + x);
         Store(d + x, _mm_packus_epi16(
                          BlendDivideHalf<MODULATED>(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(q, zero), mod),
                          BlendDivideHalf<MODULATED>(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(q, zero), mod)));
@@ -192,16 +219,21 @@ bool SoftwareBlit::Takes(const SDL_Surface* target) {
     return target && target->format && target->format->format == FORMAT;
 }
 
-bool SoftwareBlit::Reads(SDL_Texture* texture) {
+bool SoftwareBlit::Reads(SDL_Texture* texture, bool scaled) {
     Uint32 format = 0;
     int access = 0;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
     return texture && SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) == 0 && format == FORMAT &&
-           access == SDL_TEXTUREACCESS_STREAMING;
+           access == SDL_TEXTUREACCESS_STREAMING &&
+           (!scaled || (SDL_GetTextureScaleMode(texture, &mode) == 0 && mode == SDL_ScaleModeNearest));
 }
 
 bool SoftwareBlit::Draw(SDL_Texture* texture, const Copy& copy, SDL_Surface* target, const SDL_Rect& clip) {
     int w = 0, h = 0;
-    if (!Takes(target) || !Reads(texture) || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
+    if (!Takes(target) || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
+    SDL_Rect bounds{0, 0, w, h}, src;
+    const bool scaled = SDL_IntersectRect(&copy.src, &bounds, &src) && (src.w != copy.dst.w || src.h != copy.dst.h);
+    if (!Reads(texture, scaled)) return false;
     // A software renderer lends a streaming texture's own pixels, without copying them.
     void* pixels = nullptr;
     int pitch = 0;

@@ -27,8 +27,9 @@ public:
     static SDL_Texture* CreateTexture(SDL_Renderer* renderer, SDL_Surface* surface);
     // Whether Draw can write onto this picture.
     static bool Takes(const SDL_Surface* target);
-    // Whether Draw can read this texture's pixels: made by CreateTexture on a software renderer.
-    static bool Reads(SDL_Texture* texture);
+    // Whether Draw can copy this texture: made by CreateTexture on a software renderer, and
+    // when `scaled`, sampled by the nearest pixel (a filtered one is left to SDL).
+    static bool Reads(SDL_Texture* texture, bool scaled);
     // The copy, only inside `clip` (target pixels); its pixels there are those of the whole copy.
     // False when the texture cannot be read: nothing is drawn then.
     static bool Draw(SDL_Texture* texture, const Copy& copy, SDL_Surface* target, const SDL_Rect& clip);

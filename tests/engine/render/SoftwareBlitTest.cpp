@@ -57,6 +57,8 @@ const Case CASES[] = {
     {"stretched", {0, 0, 16, 12}, {2, 1, 37, 26}, SDL_FLIP_NONE, PLAIN, false},
     {"shrunk", {0, 0, 16, 12}, {2, 1, 7, 5}, SDL_FLIP_NONE, PLAIN, false},
     {"wider only", {1, 1, 10, 10}, {3, 3, 23, 10}, SDL_FLIP_NONE, PLAIN, false},
+    {"a little wider", {0, 0, 16, 12}, {3, 3, 17, 12}, SDL_FLIP_NONE, PLAIN, false},
+    {"a little wider, slice", {0, 1, 15, 11}, {3, 3, 16, 11}, SDL_FLIP_NONE, PLAIN, false},
     {"stretched and tinted", {0, 0, 16, 12}, {2, 1, 37, 26}, SDL_FLIP_NONE, BOTH, false},
     {"mirrored", {0, 0, 16, 12}, {5, 3, 16, 12}, SDL_FLIP_HORIZONTAL, PLAIN, false},
     {"upside down", {2, 1, 13, 10}, {5, 3, 13, 10}, SDL_FLIP_VERTICAL, PLAIN, false},
@@ -110,6 +112,25 @@ TEST_P(SoftwareBlitTest, CopiesToTheSamePixelsAsTheSoftwareRenderer) {
         }
     EXPECT_EQ(wrong, 0);
     SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+}
+
+// Filtered scaling is SDL's to do; textures it did not make streaming on a software renderer
+// cannot be read. Either way nothing is drawn and the caller copies through SDL.
+TEST(SoftwareBlitTextureTest, LeavesWhatItCannotCopyToSdl) {
+    Picture target(W, H), picture(16, 12);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.surface);
+    ASSERT_NE(renderer, nullptr);
+    SDL_Texture* made = SoftwareBlit::CreateTexture(renderer, picture.surface);
+    SDL_Texture* plain = SDL_CreateTextureFromSurface(renderer, picture.surface);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    const SoftwareBlit::Copy unscaled{{0, 0, 16, 12}, {1, 1, 16, 12}}, scaled{{0, 0, 16, 12}, {1, 1, 20, 12}};
+    const SDL_Rect all{0, 0, W, H};
+    EXPECT_TRUE(SoftwareBlit::Draw(made, unscaled, target.surface, all));
+    EXPECT_FALSE(SoftwareBlit::Draw(made, scaled, target.surface, all));
+    EXPECT_FALSE(SoftwareBlit::Draw(plain, unscaled, target.surface, all));
+    SDL_DestroyTexture(made);
+    SDL_DestroyTexture(plain);
     SDL_DestroyRenderer(renderer);
 }
 
