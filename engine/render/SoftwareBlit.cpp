@@ -199,9 +199,13 @@ SDL_Texture* SoftwareBlit::CreateTexture(SDL_Renderer* renderer, SDL_Surface* su
     if (surface->format->format != FORMAT || SDL_HasColorKey(surface)) argb = SDL_ConvertSurfaceFormat(surface, FORMAT, 0);
     if (!argb) return nullptr;
     SDL_Texture* texture = SDL_CreateTexture(renderer, FORMAT, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
-    if (texture && (!SDL_MUSTLOCK(argb) || SDL_LockSurface(argb) == 0)) {
-        SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch);
-        if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+    const bool readable = !SDL_MUSTLOCK(argb) || SDL_LockSurface(argb) == 0;
+    if (texture && (!readable || SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0)) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    if (readable && SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+    if (texture) {
         Uint8 r = 255, g = 255, b = 255, a = 255;
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         SDL_GetSurfaceColorMod(surface, &r, &g, &b);

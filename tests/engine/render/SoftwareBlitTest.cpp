@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -26,6 +28,16 @@ struct Picture {
                 if (!opaque && kind == 1) p &= 0x00ffffffu;
                 At(x, y) = p;
             }
+    }
+    // The largest difference of a colour or alpha channel between the two pictures.
+    int Farthest(Picture& other) {
+        int most = 0;
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w; ++x)
+                for (int c = 0; c < 32; c += 8)
+                    most = std::max(most, std::abs(static_cast<int>((At(x, y) >> c) & 0xff) -
+                                                   static_cast<int>((other.At(x, y) >> c) & 0xff)));
+        return most;
     }
     int Differences(Picture& other) {
         int n = 0;
@@ -113,6 +125,34 @@ TEST_P(SoftwareBlitTest, CopiesToTheSamePixelsAsTheSoftwareRenderer) {
     EXPECT_EQ(wrong, 0);
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
+}
+
+// Pictures of other formats are made ARGB once, to the pixels SDL's own texture of them gives;
+// SDL blends other formats by other arithmetic, a step of a channel apart at most.
+TEST(SoftwareBlitTextureTest, MakesAnyPictureATextureItCanCopy) {
+    for (Uint32 format : {SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        std::mt19937 random(5);
+        Picture argb(16, 12), theirs(W, H), ours(W, H);
+        argb.Fill(random, false);
+        SDL_Surface* picture = SDL_ConvertSurfaceFormat(argb.surface, format, 0);
+        ASSERT_NE(picture, nullptr);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(theirs.surface);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(ours.surface);
+        SDL_Texture* static_ = SDL_CreateTextureFromSurface(sdl, picture);
+        SDL_Texture* made = SoftwareBlit::CreateTexture(renderer, picture);
+        ASSERT_TRUE(static_ && made);
+        const SDL_Rect src{0, 0, 16, 12}, dst{4, 3, 16, 12};
+        SDL_RenderCopy(sdl, static_, &src, &dst);
+        SDL_RenderFlush(sdl);
+        EXPECT_TRUE(SoftwareBlit::Draw(made, {src, dst}, ours.surface, {0, 0, W, H}));
+        EXPECT_LE(ours.Farthest(theirs), format == SDL_PIXELFORMAT_ARGB8888 ? 0 : 1);
+        SDL_DestroyTexture(static_);
+        SDL_DestroyTexture(made);
+        SDL_DestroyRenderer(sdl);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(picture);
+    }
 }
 
 // Filtered scaling is SDL's to do; textures it did not make streaming on a software renderer
