@@ -10,8 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SoftwareFill.h"
 #include "engine/render/SoftwareBlit.h"
+#include "engine/render/SoftwareFill.h"
 #include "engine/visual/Screen.h"
 
 using namespace Vorlund::Engine;

@@ -293,14 +293,12 @@ bool GeometryBatch::CopyUpright(const Vector2 (&p)[4], const Vector2 (&uv)[4], S
     // An opaque picture copied at full strength overwrites what is under it: a row copy in
     // software instead of a blend of every pixel. The copy keeps the mode it was queued with.
     const bool overwrite = software_ && tint.a == 255 && TextureFacts::Opaque(texture);
-    if (software_ && pixels_ && copy->angle == 0 && SoftwareBlit::Reads(texture, copy->scaled)) {
-        // Straight into the picture after what the renderer has queued, inside the viewport.
-        SDL_RenderFlush(renderer_);
-        SDL_Rect visible = clip_.value_or(SDL_Rect{0, 0, screen_.w, screen_.h});
-        visible.x += screen_.x, visible.y += screen_.y;
+    if (pixels_ && copy->angle == 0 && SoftwareBlit::Reads(texture, copy->scaled)) {
+        // Straight into the picture: SDL's software blitters were most of a frame.
+        const SDL_Rect area = PaintArea();
         const SDL_Rect dst{static_cast<int>(copy->dst.x) + screen_.x, static_cast<int>(copy->dst.y) + screen_.y,
                            static_cast<int>(copy->dst.w), static_cast<int>(copy->dst.h)};
-        if (SoftwareBlit::Draw(texture, {copy->src, dst, copy->flip, tint, overwrite}, pixels_, visible)) {
+        if (SoftwareBlit::Draw(texture, {copy->src, dst, copy->flip, tint, overwrite}, pixels_, area)) {
             ++drawCalls_;
             return true;
         }
