@@ -17,7 +17,10 @@ namespace {
 using Bench::HeadlessGame;
 
 // How much of the templates the switch finds read:
-// `CACHED`: both cases opened before; the switch goes back and forth between them.
+// `CACHED`: both cases opened before; the switch goes back and forth between them, with no idle
+//   moment between.
+// `REVISIT`: both cases opened before, and the window shown a while: its idle moments have built
+//   the copy of the case it leads to (every later visit of a case as the player meets it).
 // `FIRST_VISIT`: the player meets the next case for the first time going forward: it was read
 //   ahead, as the window's idle moments read what its board and scripts lead to.
 // `COLD`: the first switch of a session as the player meets it: the cache empty, start-up reads
@@ -26,7 +29,7 @@ using Bench::HeadlessGame;
 // `UNFORESEEN`: a first visit the game could not foresee: the shared parts read, the case's own
 //   template read, parsed and checked in the switch (every first visit before reading ahead).
 // `EMPTY_CACHE`: nothing read at all, not even the parts (the first switch before reading ahead).
-enum class Visit { CACHED, FIRST_VISIT, COLD, UNFORESEEN, EMPTY_CACHE };
+enum class Visit { CACHED, REVISIT, FIRST_VISIT, COLD, UNFORESEEN, EMPTY_CACHE };
 
 void GoTo(HeadlessGame& game, const std::string& window) {
     Stick::Signals::Get<Brackwater::GoToTheCase>().Dispatch(window);
@@ -43,7 +46,7 @@ void IdleWhileShown(bool foresee) {
 
 // Untimed: the cache as `visit` finds it, `from` open.
 void Prepare(HeadlessGame& game, const std::string& from, Visit visit) {
-    Engine::TemplateLibrary::ClearCache();
+    if (visit != Visit::REVISIT) Engine::TemplateLibrary::ClearCache();
     if (visit == Visit::COLD) {
         Engine::TemplateLibrary::Load("GameScene");
         Stick::Signals::Get<Brackwater::HomeSignal>().Dispatch();
@@ -89,6 +92,9 @@ BENCHMARK_CAPTURE(CaseSwitch, BoardToScene, "C0", "C1", Visit::CACHED)->Unit(ben
 BENCHMARK_CAPTURE(CaseSwitch, BoardToBoard, "C0", "0", Visit::CACHED)->Unit(benchmark::kMicrosecond);
 // Two short scenes of the cell's roads.
 BENCHMARK_CAPTURE(CaseSwitch, SceneToScene, "C1", "C6", Visit::CACHED)->Unit(benchmark::kMicrosecond);
+// The same, each switch after the window was shown a while.
+BENCHMARK_CAPTURE(CaseSwitch, BoardToSceneRevisit, "C0", "C1", Visit::REVISIT)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CaseSwitch, SceneToSceneRevisit, "C1", "C6", Visit::REVISIT)->Unit(benchmark::kMicrosecond);
 // First visits going forward: the lift hall's board to the lift car's, the sink's scene to the
 // drain's crawl, the cell's board to the lock scene.
 BENCHMARK_CAPTURE(CaseSwitch, BoardToBoardFirstVisit, "C7", "C9", Visit::FIRST_VISIT)->Unit(benchmark::kMicrosecond);
