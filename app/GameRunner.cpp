@@ -266,6 +266,7 @@ void GameRunner::StartWindowed() {
                 s.window->RendererName());
     std::fflush(stdout);
     s.world->System<Engine::Renderer>().SetTarget(s.window->Renderer(), s.window->View().Viewport());
+    s.world->FreeAtIdle(true);
     s.limit = options_.seconds.value_or(std::numeric_limits<double>::infinity());
     s.timer.emplace();
 }
@@ -291,6 +292,7 @@ bool GameRunner::WindowedFrame() {
         return std::chrono::microseconds(static_cast<std::int64_t>(std::max(0.0, seconds) * 1e6));
     };
     Engine::BackgroundWork::RunIdle(left());
+    s.world->FreeCollected();
     // The shared parts and the templates of the windows the player can open next, then their
     // drawings: no switch reads a file or rasterises.
     Engine::Renderer& renderer = s.world->System<Engine::Renderer>();

@@ -20,7 +20,8 @@ using Bench::HeadlessGame;
 // `CACHED`: both cases opened before; the switch goes back and forth between them, with no idle
 //   moment between.
 // `REVISIT`: both cases opened before, and the window shown a while: its idle moments have built
-//   the copy of the case it leads to (every later visit of a case as the player meets it).
+//   the copy of the case it leads to, and the window left is freed at the idle moment after the
+//   switch (every later visit of a case as the player meets it).
 // `FIRST_VISIT`: the player meets the next case for the first time going forward: it was read
 //   ahead, as the window's idle moments read what its board and scripts lead to.
 // `COLD`: the first switch of a session as the player meets it: the cache empty, start-up reads
@@ -46,6 +47,7 @@ void IdleWhileShown(bool foresee) {
 
 // Untimed: the cache as `visit` finds it, `from` open.
 void Prepare(HeadlessGame& game, const std::string& from, Visit visit) {
+    game.world->FreeCollected();
     if (visit != Visit::REVISIT) Engine::TemplateLibrary::ClearCache();
     if (visit == Visit::COLD) {
         Engine::TemplateLibrary::Load("GameScene");
@@ -68,6 +70,7 @@ void CaseSwitch(benchmark::State& state, const char* from, const char* to, Visit
         state.SkipWithError("the first case window did not open");
         return;
     }
+    game.world->FreeAtIdle(visit == Visit::REVISIT);
     const std::string cases[] = {from, to};
     std::size_t next = 1;
     for (auto _ : state) {

@@ -83,9 +83,10 @@ struct Summary {
     }
 } summary;
 
-// What the game does in a frame's idle moment (not measured): the next windows' templates read
-// and their copies built, then their drawings rendered.
-void IdleMoment(Engine::Renderer& renderer) {
+// What the game does in a frame's idle moment (not measured): what the frame took out of the
+// scene freed, the next windows' templates read and their copies built, their drawings rendered.
+void IdleMoment(Bench::HeadlessGame& game, Engine::Renderer& renderer) {
+    game.world->FreeCollected();
     Engine::TemplateLibrary::ReadAhead(std::chrono::microseconds::max());
     renderer.PreloadAhead();
 }
@@ -118,7 +119,7 @@ Worst Play(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::str
         worst.changedTotal += static_cast<double>(changed.w) * changed.h /
                               (static_cast<double>(Engine::Screen::Width()) * Engine::Screen::Height());
         ++worst.frames;
-        if (drawAhead) IdleMoment(renderer);
+        if (drawAhead) IdleMoment(game, renderer);
     }
     return worst;
 }
@@ -149,7 +150,7 @@ void LeadIn(Bench::HeadlessGame& game, Engine::Renderer& renderer, const std::st
     for (Clock::time_point next = start; Clock::now() - start < std::chrono::duration<double>(LEAD_IN_LIMIT);) {
         game.world->Tick(Engine::World::FIXED_STEP);
         renderer.Draw();
-        IdleMoment(renderer);
+        IdleMoment(game, renderer);
         if (renderer.PreloadDone()) break;
         next += frame;
         std::this_thread::sleep_until(next);
@@ -171,6 +172,7 @@ void PlayCase(benchmark::State& state, const std::string& caseId) {
             cold = Play(game, renderer, caseId, false);
             renderer.Detach();
         }
+        game.world->FreeAtIdle(true);  // as in a window, whose frames have idle moments
         Engine::Renderer renderer(*game.world);
         renderer.SetTarget(target.Renderer(), target.Area(), target.Surface());
         LeadIn(game, renderer, caseId);

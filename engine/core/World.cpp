@@ -15,7 +15,9 @@ World::World() : previous_(current) { current = this; }
 
 World::~World() {
     for (auto& root : roots_) root->MarkDestroyed();
+    freeAtIdle_ = false;
     CollectGarbage();
+    FreeCollected();
     roots_.clear();
     systems_.clear();
     if (current == this) current = previous_;
@@ -166,8 +168,14 @@ void World::CollectGarbage() {
         }
     }
     graveyard_.clear();
-    dead.clear();
-    deadComponents.clear();
+    if (!freeAtIdle_) return;  // the locals free them now
+    for (auto& o : dead) collected_.push_back(std::move(o));
+    for (auto& c : deadComponents) collectedComponents_.push_back(std::move(c));
+}
+
+void World::FreeCollected() {
+    collected_.clear();  // in the order the end of a step frees them
+    collectedComponents_.clear();
 }
 
 void World::SendApplicationPause(bool paused) {

@@ -62,6 +62,12 @@ public:
     std::uint64_t RunFor(double seconds, float step = FIXED_STEP);
     // Frees destroyed objects now (normally the end of every frame step).
     void CollectGarbage();
+    // Where frames have idle moments (a window): what the frame step takes out of the scene is
+    // kept, lifeless and out of reach, until FreeCollected() frees it at an idle moment, so that
+    // the frame that leaves a big window does not also free it. Off by default: headless runs
+    // free at the end of each step.
+    void FreeAtIdle(bool idle) { freeAtIdle_ = idle; }
+    void FreeCollected();
 
     double Time() const { return time_; }
     float DeltaTime() const { return deltaTime_; }
@@ -112,6 +118,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<SceneObject*> graveyard_;      // destroyed, freed at the end of the frame step
     std::vector<Component*> deadComponents_;
+    std::vector<std::unique_ptr<SceneObject>> collected_;     // out of the scene, freed at idle
+    std::vector<std::unique_ptr<Component>> collectedComponents_;
     std::vector<Component*> components_;  // every live component, in creation order
     std::vector<Component*> pendingStart_;
     std::vector<SystemEntry> systems_;
@@ -123,6 +131,7 @@ private:
     std::uint64_t frame_ = 0;
     int timeScale_ = 1;
     bool garbage_ = false;
+    bool freeAtIdle_ = false;
 };
 
 // Shorthands for scripts: the current world's frame time and destruction.

@@ -26,6 +26,12 @@ public:
     void OnDestroy() override { events.push_back(id + ".OnDestroy"); }
 };
 
+// Tells when its memory is freed.
+class FreedMark : public Component {
+public:
+    ~FreedMark() override { events.push_back("freed"); }
+};
+
 // Adds another recorder to a fresh object in its first Update.
 class Spawner : public Component {
 public:
@@ -108,6 +114,33 @@ TEST_F(LifecycleTest, DestroyMarksAtOnceAndFreesAtFrameEnd) {
     headless.Frame();  // no Update for the destroyed component
     EXPECT_EQ(events, (Events{"r.OnDisable", "r.OnDestroy"}));
     EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+// Where frames have idle moments, what a step takes out of the scene (an object with its
+// children, a component alone) is freed at the idle moment instead of the step's end.
+TEST_F(LifecycleTest, WhatAStepTakesOutIsFreedAtItsEndOrAtIdle) {
+    for (const bool atIdle : {false, true}) {
+        SCOPED_TRACE(atIdle ? "at idle" : "at the step's end");
+        events.clear();
+        world.FreeAtIdle(atIdle);
+        SceneObject* o = world.CreateObject("a");
+        o->CreateChild("b")->AddComponent<FreedMark>();
+        SceneObject* keeper = world.CreateObject("keeper");
+        auto* alone = keeper->AddComponent<FreedMark>();
+        headless.Frame();
+        world.Destroy(o);
+        world.Destroy(alone);
+        headless.Frame();
+        EXPECT_EQ(world.Find("a"), nullptr);
+        EXPECT_EQ(world.ObjectCount(), 1u);
+        EXPECT_TRUE(keeper->Components().empty());
+        EXPECT_EQ(events.size(), atIdle ? 0u : 2u);
+        world.FreeCollected();
+        EXPECT_EQ(events, (Events{"freed", "freed"}));
+        world.Destroy(keeper);
+        headless.Frame();
+        world.FreeCollected();
+    }
 }
 
 TEST_F(LifecycleTest, NeverActivatedComponentGetsNoDestroyCallback) {
